@@ -1,0 +1,177 @@
+#include "access/container.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "access/inflater.h"
+#include "access/little_endian.h"
+#include "access/scoped_files.h"
+#include "access/string_conversion.h"
+#include "host/docfile.h"
+
+namespace {
+
+constexpr unsigned kFileHeaderSize = 8;
+constexpr unsigned kNameRotationOffset = 7;
+
+constexpr unsigned char kMarker[] = {20, 0, 6, 0, 8, 0};
+constexpr unsigned kMarkerOffset = 4;
+constexpr unsigned kCompressedFlagOffset = 16;
+constexpr unsigned kCompressedSizeOffset = 18;
+constexpr unsigned kUncompressedSizeOffset = 22;
+constexpr unsigned kNameLengthOffset = 26;
+constexpr unsigned kRecordHeaderSize = 30;
+
+/// Real names have one storage at most. Each level adds a full path to the compound file's list of names.
+constexpr std::ptrdiff_t kDeepestStorage = 16;
+
+/// The offset of the first marker behind the offset `after`, or 0 when there is none.
+unsigned FindMarker(const unsigned char* data, unsigned size, unsigned after) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t found = bytes.find(reinterpret_cast<const char*>(kMarker), after + 1, sizeof kMarker);
+    return found == std::string_view::npos ? 0 : static_cast<unsigned>(found);
+}
+
+std::string RotatedName(std::span<const unsigned char> stored, int rotation) {
+    std::string name;
+    for (const unsigned char byte : stored) {
+        if (byte == 0) break;
+        name.push_back(static_cast<char>(std::rotl(byte, rotation)));
+    }
+    return name;
+}
+
+/// The open storages on the way to a record's stream.
+class StoragePath {
+public:
+    explicit StoragePath(ole::IStorage& root) : m_root(root) {}
+    StoragePath(const StoragePath&) = delete;
+    StoragePath& operator=(const StoragePath&) = delete;
+    ~StoragePath() {
+        while (!m_storages.empty()) m_storages.pop_back();  // deepest first
+    }
+
+    ole::IStorage& Deepest() const { return m_storages.empty() ? m_root : *m_storages.back(); }
+
+    /// Opens or creates the storages that `name` begins with, and leaves its last component.
+    bool Descend(std::wstring& name) {
+        if (std::count(name.begin(), name.end(), L'/') > kDeepestStorage) return false;
+        for (auto slash = name.find(L'/'); slash != std::wstring::npos; slash = name.find(L'/')) {
+            const std::wstring component = name.substr(0, slash);
+            auto storage = Deepest().OpenStorage(component, ole::kOpenReadWrite);
+            if (!storage) storage = Deepest().CreateStorage(component, ole::kCreateReadWrite);
+            if (!storage) return false;
+            m_storages.push_back(std::move(storage));
+            name.erase(0, slash + 1);
+        }
+        return true;
+    }
+
+private:
+    ole::IStorage& m_root;
+    std::vector<std::unique_ptr<ole::IStorage>> m_storages;
+};
+
+/// Writes a container's records into a compound file while they inflate, so that none is ever held whole. A short
+/// record proves damaged before its stream is begun. A long one may do so only afterwards, and since a stream cannot be
+/// taken back, the file is then written once more without such records.
+class CompoundFileBuilder {
+public:
+    CompoundFileBuilder(const SSolidWorks2015Container& container, std::span<const unsigned char> records)
+        : m_container(container), m_records(records) {}
+
+    TempFile Build() {
+        TempFile file = WriteFile();
+        if (!m_damaged.empty()) file = WriteFile();
+        return file;
+    }
+
+private:
+    TempFile WriteFile() {
+        TempFile file = TempFile::Fresh();
+        const auto root = ole::StgCreateDocfile(file.Path().c_str(), ole::kCreateReadWrite);
+        if (!root) return {};
+        SSolidWorks2015Record record;
+        for (auto rest = m_records; !rest.empty();) {
+            const unsigned next = m_container.ParseRecord(record, rest.data(), static_cast<unsigned>(rest.size()));
+            if (next == 0) break;
+            WriteRecord(*root, record);
+            rest = rest.subspan(next);
+        }
+        if (!root->Commit()) return {};
+        return file;
+    }
+
+    void WriteRecord(ole::IStorage& root, const SSolidWorks2015Record& record) {
+        std::wstring name = string2wstring(record.name);
+        StoragePath path(root);
+        if (!path.Descend(name) || !record.compressed || m_damaged.contains(record.data.data())) return;
+
+        std::unique_ptr<ole::IStream> stream;
+        bool written = true;  // a failed write is left for the commit to report
+        const Inflater::Sink write = [&](Inflater::Bytes bytes) {
+            if (!stream) stream = path.Deepest().CreateStream(name, ole::kCreateReadWrite);
+            written = stream && stream->Write(bytes.data(), bytes.size());
+            return written;
+        };
+        m_inflater.Begin(record.uncompressedSize);
+        if (m_inflater.Feed(record.data, write) && m_inflater.OutputSize() == record.uncompressedSize) {
+            m_inflater.Flush(write);
+        } else if (stream && written) {
+            m_damaged.insert(record.data.data());
+        }
+    }
+
+    const SSolidWorks2015Container& m_container;
+    std::span<const unsigned char> m_records;
+    Inflater m_inflater{Inflater::Format::kRaw};
+    /// The data of the records that proved damaged after their streams were begun.
+    std::set<const unsigned char*> m_damaged;
+};
+
+}  // namespace
+
+unsigned SSolidWorks2015Container::ParseRecord(SSolidWorks2015Record& record, const unsigned char* data,
+                                               unsigned size) const {
+    const unsigned marker = FindMarker(data, size, 0);
+    if (marker < kMarkerOffset) return 0;
+    const unsigned start = marker - kMarkerOffset;
+    if (size - start < kRecordHeaderSize) return 0;
+
+    const unsigned char* const header = data + start;
+    record.compressed = LoadLittleEndian<std::uint16_t>(header + kCompressedFlagOffset) != 0;
+    const auto compressedSize = LoadLittleEndian<std::uint32_t>(header + kCompressedSizeOffset);
+    record.uncompressedSize = LoadLittleEndian<std::uint32_t>(header + kUncompressedSizeOffset);
+    const auto nameLength = LoadLittleEndian<std::uint32_t>(header + kNameLengthOffset);
+
+    const unsigned nameStart = start + kRecordHeaderSize;
+    const unsigned dataSize = record.compressed ? compressedSize : 0;
+    if (compressedSize > size || nameLength > size - nameStart || dataSize > size - nameStart - nameLength) return 0;
+    record.name = RotatedName({data + nameStart, nameLength}, nameRotation);
+    if (record.name.empty()) return 0;
+    record.data = {data + nameStart + nameLength, dataSize};
+
+    const unsigned dataEnd = nameStart + nameLength + dataSize;
+    const unsigned nextMarker = FindMarker(data, size, dataEnd);
+    return nextMarker != 0 ? nextMarker - kMarkerOffset : dataEnd;
+}
+
+std::wstring SSolidWorks2015Container::Convert(const std::wstring& path) {
+    const long fileSize = QorFileSizeW(path.c_str());
+    ScopedFile file(path.c_str(), kQorOpenRead);
+    if (!file.IsOpen()) return {};
+    converted = true;
+    if (fileSize <= static_cast<long>(kFileHeaderSize)) return {};
+
+    const auto size = static_cast<std::size_t>(fileSize);
+    const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+    if (!file.Read(bytes.get(), size)) return {};
+    file.Close();
+    nameRotation = bytes[kNameRotationOffset] % CHAR_BIT;
+    return CompoundFileBuilder(*this, {bytes.get() + kFileHeaderSize, size - kFileHeaderSize}).Build().Release();
+}
