@@ -1,0 +1,219 @@
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+#include <gmock/gmock.h>
+
+#include "tests/support/drawing_writer.h"
+#include "tests/support/expected_report.h"
+#include "tests/viewer/run_viewer.h"
+
+namespace {
+
+using support::DisplayItems;
+using support::Drawing;
+using testing::HasSubstr;
+
+// As the picture has them: 0xRRGGBB.
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+CQorPoint Mm(double x, double y, double z = 0.0) {
+    return CQorPoint(x, y, z) * 0.001;
+}
+
+/// A sheet of 200 by 100 mm, which a PNG shows with ten pixels to the millimetre.
+support::DrawingSheet SheetWith(const DisplayItems& items, const std::wstring& name = L"Sheet1") {
+    return {name, 0.2, 0.1, items};
+}
+
+DisplayItems BlackPen() {
+    return DisplayItems().Pen(0);
+}
+
+class Png {
+public:
+    explicit Png(const std::filesystem::path& file)
+        : m_image(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy) {}
+
+    int Width() const { return cairo_image_surface_get_width(m_image.get()); }
+    int Height() const { return cairo_image_surface_get_height(m_image.get()); }
+
+    /// The colour at a point of the sheet, in millimetres.
+    std::uint32_t At(double x, double y) const {
+        return Pixel(static_cast<int>(x * kPixelsPerMm), Height() - static_cast<int>(y * kPixelsPerMm));
+    }
+
+    /// The box around all that is not white, in millimetres.
+    CQorRange Ink() const {
+        CQorRange ink = CQorRange::Empty();
+        for (int row = 0; row < Height(); ++row) {
+            for (int column = 0; column < Width(); ++column) {
+                const CQorPoint point(column / kPixelsPerMm, (Height() - row) / kPixelsPerMm, 0.0);
+                if (Pixel(column, row) != kWhite) ink.Union({point, point});
+            }
+        }
+        return ink;
+    }
+
+private:
+    static constexpr double kPixelsPerMm = 10.0;
+
+    std::uint32_t Pixel(int column, int row) const {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(m_image.get()));
+        return pixels != nullptr ? pixels[row * Width() + column] & kWhite : kWhite;
+    }
+
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> m_image;
+};
+
+class ViewerDrawing : public testing::Test {
+protected:
+    ViewerRun View(const Drawing& drawing, std::vector<std::string> arguments) const {
+        drawing.ToDocument(7000).WriteCompoundFile(m_sandbox.Path("drawing.slddrw"));
+        arguments.push_back(m_sandbox.Path("drawing.slddrw"));
+        return RunViewer(m_sandbox, arguments);
+    }
+
+    Png Paint(const Drawing& drawing, std::vector<std::string> arguments = {}) const {
+        arguments.insert(arguments.end(), {"-o", m_sandbox.Path("sheet.png")});
+        EXPECT_EQ(View(drawing, arguments).status, 0);
+        return Png(m_sandbox.Path("sheet.png"));
+    }
+
+    support::Sandbox m_sandbox;
+};
+
+TEST_F(ViewerDrawing, ReportsEverySheetAndWritesAPageForEach) {
+    const Drawing drawing{
+        .sheets = {SheetWith(BlackPen().Font(L"Arial", 0.005).Text(Mm(10, 10), L"\x0416 \xD800"), L"First"),
+                   {L"Second-Active"}},
+        .views = {{.sheet = 1}},
+        .pictures = {{1, 1, {0, 0, 0}}},
+        .references = {{L"bracket"}}};
+    const auto expected = nlohmann::json::parse(R"({
+        "kind": "drawing", "result": 1, "activeSheet": 2, "references": ["DOC=bracket"],
+        "sheets": [{"name": "First", "width": 0.2, "height": 0.1, "views": 0, "pictures": 1, "texts": ["\u0416 \uFFFD"]},
+                   {"name": "Second", "width": 0.297, "height": 0.21, "views": 1, "pictures": 0}]})");
+    const ViewerRun run = View(drawing, {"--json", "-o", m_sandbox.Path("all.pdf")});
+    EXPECT_THAT(support::ReportComparison(run.Report(), expected).Differences(), testing::IsEmpty());
+    EXPECT_THAT(ReadText(m_sandbox.Path("all.pdf")),
+                testing::AllOf(HasSubstr("/MediaBox [ 0 0 566.929"), HasSubstr("/MediaBox [ 0 0 841.889")));
+}
+
+TEST_F(ViewerDrawing, APictureShowsTheActiveSheetUnlessAnotherIsChosen) {
+    const Drawing drawing{.sheets = {SheetWith({}), {L"Square-Active", 0.1, 0.1}}};
+    const Png active = Paint(drawing);
+    EXPECT_EQ(active.Width(), 2000);
+    EXPECT_EQ(active.Height(), 2000);
+    EXPECT_EQ(Paint(drawing, {"--sheet", "1"}).Height(), 1000);
+    EXPECT_THAT(View(drawing, {"--sheet", "1", "-o", m_sandbox.Path("sheet.svg")}).output,
+                testing::EndsWith("\n\nSheet 1, Sheet1: 200 x 100 mm, 0 views, 0 pictures, 0 texts\n"));
+    EXPECT_THAT(ReadText(m_sandbox.Path("sheet.svg")), HasSubstr("width=\"566.929"));
+
+    EXPECT_EQ(View(drawing, {"--sheet", "3"}).status, 2);
+    EXPECT_EQ(View(drawing, {"-o", m_sandbox.Path("sheet.stl")}).status, 2);
+}
+
+TEST_F(ViewerDrawing, PaintsLinesInTheirWidthStyleAndColour) {
+    DisplayItems items;
+    items.LineStyle(L"CONTINUOUS", 0x0000FF, 7).Line(Mm(-1e6, 90), Mm(1e6, 90));
+    items.LineStyle(L"CENTER", 0, 1).Line(Mm(10, 70), Mm(100, 70));
+    items.LineStyle(L"CONTINUOUS", 0, 1).Arc(Mm(70, 30), Mm(50, 10), Mm(50, 30));
+    items.Polygon({Mm(100, 10), Mm(140, 10), Mm(100, 50)}, true);
+    const Png png = Paint({.sheets = {SheetWith(items)}});
+
+    EXPECT_EQ(png.At(100, 90.8), kRed);
+    EXPECT_EQ(png.At(100, 91.3), kWhite);
+    EXPECT_EQ(png.At(20, 70), kBlack);
+    EXPECT_EQ(png.At(25.9, 70), kWhite) << "the first gap";
+    EXPECT_EQ(png.At(30, 30), kBlack);
+    EXPECT_EQ(png.At(64.1, 15.9), kWhite) << "the quarter that the arc leaves out";
+    EXPECT_EQ(png.At(110, 20), kBlack);
+}
+
+TEST_F(ViewerDrawing, StretchesTextToTheWidthThatTheDocumentStores) {
+    for (const float advance : {0.006F, 0.02F}) {
+        const DisplayItems items = BlackPen().Font(L"No Such Face", 0.01).Note(Mm(20, 50), L"HHHHHH", advance);
+        const CQorRange ink = Paint({.sheets = {SheetWith(items)}}).Ink();
+        const double character = advance * 1000.0;
+        EXPECT_NEAR(ink.min.x, 20.0, character / 5.0);
+        EXPECT_NEAR(ink.max.x, 20.0 + 6.0 * character, character / 5.0);
+        EXPECT_NEAR(ink.min.y, 52.9, 0.2);
+        EXPECT_NEAR(ink.max.y, 62.5, 0.6);
+    }
+}
+
+TEST_F(ViewerDrawing, PaintsPicturesUprightAndUnderTheGraphics) {
+    const support::SketchPicture redOverBlue{
+        .width = 1, .height = 2, .pixels = {255, 0, 0, 0, 0, 255}, .origin = Mm(10, 10), .pixelSize = 0.04};
+    const Png png = Paint({.sheets = {SheetWith(DisplayItems().LineStyle(L"CONTINUOUS", 0, 3).Line(Mm(0, 50), Mm(99, 50)))},
+                           .pictures = {redOverBlue}});
+    EXPECT_EQ(png.At(15, 85), kRed);
+    EXPECT_EQ(png.At(45, 15), kBlue);
+    EXPECT_EQ(png.At(30, 50), kBlack);
+    EXPECT_EQ(png.At(55, 15), kWhite);
+}
+
+TEST_F(ViewerDrawing, ShadesTheNearerComponentInsideTheViewsOutline) {
+    const auto cube = [](const wchar_t* name, double z, std::uint32_t colour) {
+        return support::Component{.name = name, .part = 0, .placement = {Mm(0, 0, z)}, .colour = support::Colour{colour}};
+    };
+    const support::Assembly assembly{
+        {support::Cuboid(Mm(40, 40, 40))},
+        {cube(L"Near-1@Top", 50, 0x0000FF), cube(L"Far-1@Top", 0, 0xFF0000), cube(L"Hidden-1@Top", 100, 0x00FF00)}};
+    const Drawing drawing{.sheets = {SheetWith({})},
+                          .views = {{.position = Mm(100, 30),
+                                     .type = 3,
+                                     .model = 0,
+                                     .componentNames = {L"Hidden-1@Top"},
+                                     .boundary = {Mm(0, 0), Mm(40, 0), Mm(0, 40)}}},
+                          .models = {{assembly}}};
+    const Png shaded = Paint(drawing);
+    EXPECT_NE(shaded.At(105, 40) & kRed, 0U);
+    EXPECT_EQ(shaded.At(105, 40) & ~kRed, 0U);
+    EXPECT_EQ(shaded.At(135, 60), kWhite);
+
+    const Png projected = Paint(drawing, {"--project-models"});
+    EXPECT_EQ(projected.At(105, 40), kWhite);
+    EXPECT_NEAR(projected.Ink().max.x, 140.0, 0.5);
+}
+
+constexpr double kWildNumbers[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                   -1e308, 1e30, 5000.0, 1e-300, 0.0};
+
+TEST_F(ViewerDrawing, PaintsWhatIsSoundAmongWildNumbers) {
+    Drawing drawing{.models = {{support::Cuboid(Mm(10, 10, 10))}}};
+    DisplayItems items;
+    for (const double wild : kWildNumbers) {
+        const CQorPoint far(wild, -wild, 0.0);
+        items.LineStyle(L"HIDDEN", 0, std::numeric_limits<int>::max() - 1).Line(Mm(5, 5), far).Marker(far, 3);
+        items.LineStyle(L"HIDDEN").Arc(Mm(5, 5), Mm(6, 6), far).Ellipse(Mm(5, 5), wild, 0.01);
+        items.Polygon({Mm(1, 1), Mm(9, 1), far}, true);
+        items.Font(L"Arial", wild).Text(Mm(5, 5), L"size");
+        items.Font(L"Arial", 0.003).Text(far, L"place").Text(Mm(5, 5), L"angle", 1, wild);
+        drawing.pictures.push_back({.width = 1, .height = 1, .pixels = {0, 0, 0}, .pixelSize = wild});
+        drawing.views.push_back({.scale = wild, .type = 3, .model = 0, .boundary = {Mm(0, 0), Mm(9, 0), far}});
+    }
+    items.Note(Mm(5, 5), std::wstring(100000, L'W')).Note(Mm(5, 5), L"stretch", 1e30F);
+    drawing.sheets = {SheetWith(items.LineStyle(L"CONTINUOUS", 0x0000FF, 7).Line(Mm(0, 90), Mm(200, 90)))};
+
+    EXPECT_EQ(Paint(drawing).At(100, 90), kRed);
+    for (const char* name : {"sheet.pdf", "sheet.svg"}) EXPECT_EQ(View(drawing, {"-o", m_sandbox.Path(name)}).status, 0);
+}
+
+TEST_F(ViewerDrawing, ASheetOfAbsurdSizeIsDamaged) {
+    for (const double wild : kWildNumbers) {
+        const ViewerRun run = View({.sheets = {{L"Sheet1", 0.2, wild}}}, {"--json", "-o", m_sandbox.Path("sheet.png")});
+        EXPECT_THAT(run.errors, testing::EndsWith(": damaged\n")) << wild;
+        EXPECT_EQ(run.Report().at("sheets").size(), 1U);
+    }
+}
+
+}  // namespace

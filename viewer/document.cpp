@@ -1,0 +1,95 @@
+#include "viewer/document.h"
+
+#include <algorithm>
+#include <fstream>
+#include <list>
+#include <string_view>
+#include <utility>
+
+#include <unistd.h>
+
+#include "access/stream_dump.h"
+#include "host/file_io.h"
+#include "host/ole_storage.h"
+#include "model/restore/sld_display_list.h"
+#include "viewer/failure.h"
+#include "viewer/host.h"
+
+namespace viewer {
+namespace {
+
+constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+bool StartsWith(const std::filesystem::path& path, std::string_view signature) {
+    std::string start(signature.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+    return start == signature;
+}
+
+}  // namespace
+
+Document::Document(std::filesystem::path path)
+    : m_path(std::move(path)), m_file(QorPathFromNative(m_path)), m_validator(m_file) {
+    // Whatever this finds, the restore has the last word.
+    m_validator.Validate();
+    const std::wstring& converted = m_validator.GetSolidWorks2015DocFile();
+    if (converted.empty()) return;
+
+    // The library names the root node after the file that it restores.
+    const HandedFile leftOver(converted);
+    m_file = QorPathFromNative(m_convertedFolder.emplace().Path() / m_path.filename());
+    if (!QorRenameW(converted.c_str(), m_file.c_str())) throw CannotWrite(TemporaryRoot());
+}
+
+std::wstring Document::Name() const {
+    return QorPathFromNative(m_path.filename());
+}
+
+bool Document::Dump(Host& host) const {
+    std::list<SSolidWorksStream> records;
+    std::vector<SSolidWorksStream*> streams;
+    for (const std::wstring& name : StreamNames()) streams.push_back(&records.emplace_back(name));
+
+    SolidWorksStreamUtils utilities(m_file.c_str(), ModelVersion());
+    if (utilities.IsDumpEnabled(host.Handle(), Host::Operations()) == 0) return false;
+    utilities.DumpAllStreams(streams);
+    // A dump that could not be moved still lies where it was decoded.
+    return std::none_of(records.begin(), records.end(), [](const SSolidWorksStream& stream) {
+        return stream.dumped && QorFileSizeW(stream.tempPath.c_str()) >= 0;
+    });
+}
+
+std::string Document::Explain(int result) const {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored)) return "no such file";
+    if (access(m_path.c_str(), R_OK) != 0) return "no permission to read it";
+    if (access(TemporaryRoot().c_str(), W_OK) != 0) return CannotWrite(TemporaryRoot()).what();
+    if (!LooksLikeADocument()) return "not a SolidWorks document";
+
+    const long version = DisplayListVersion() > 0 ? DisplayListVersion() : ModelVersion();
+    if (version > CSLDDisplayList::kNewestVersion) return "saved by a release newer than 2016";
+    if (version > 0 && version < CSLDDisplayList::kOldestVersion) return "damaged, or saved by a release before 1997";
+    return result == kNoDisplayLists && !HasDisplayLists() ? kNoDisplayData : kDamaged;
+}
+
+std::vector<std::wstring> Document::StreamNames() const {
+    CQorOleStorage storage;
+    storage.OleOpenFile(m_file);
+    return storage.GetStreamNames();
+}
+
+bool Document::HasDisplayLists() const {
+    const std::vector<std::wstring> names = StreamNames();
+    return std::any_of(names.begin(), names.end(), [](const std::wstring& name) {
+        return name.find(L"Contents\\DisplayLists") != std::wstring::npos;
+    });
+}
+
+bool Document::LooksLikeADocument() const {
+    if (Kind() != eSWFileUnknown || ModelVersion() > 0 || DisplayListVersion() > 0) return true;
+    if (!m_convertedFolder) return false;
+    // The library converts whatever it cannot open: a container, a broken compound file or a foreign file.
+    return !StreamNames().empty() || StartsWith(m_path, kCompoundFileSignature);
+}
+
+}  // namespace viewer
