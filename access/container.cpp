@@ -37,6 +37,20 @@ unsigned FindMarker(const unsigned char* data, unsigned size, unsigned after) {
     return found == std::string_view::npos ? 0 : static_cast<unsigned>(found);
 }
 
+/// Reads the file in pieces, so that a large foreign one is never held whole. A failed read gives true, and is
+/// left for the reading of the records to report.
+bool HasMarker(const ScopedFile& file, long fileSize) {
+    constexpr long kPieceSize = 16 * 1024;
+    constexpr long kOverlap = sizeof kMarker;
+    unsigned char piece[kPieceSize];
+    for (long start = 0;; start += kPieceSize - kOverlap) {
+        const long count = std::min(kPieceSize, fileSize - start);
+        if (QorSeekFile(file.Handle(), start, kQorSeekSet) != start || !file.Read(piece, count)) return true;
+        if (FindMarker(piece, static_cast<unsigned>(count), 0) != 0) return true;
+        if (count < kPieceSize) return false;
+    }
+}
+
 std::string RotatedName(std::span<const unsigned char> stored, int rotation) {
     std::string name;
     for (const unsigned char byte : stored) {
@@ -168,9 +182,9 @@ std::wstring SSolidWorks2015Container::Convert(const std::wstring& path) {
     converted = true;
     if (fileSize <= static_cast<long>(kFileHeaderSize)) return {};
 
-    const auto size = static_cast<std::size_t>(fileSize);
+    const std::size_t size = HasMarker(file, fileSize) ? fileSize : kFileHeaderSize;
     const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
-    if (!file.Read(bytes.get(), size)) return {};
+    if (QorSeekFile(file.Handle(), 0, kQorSeekSet) != 0 || !file.Read(bytes.get(), size)) return {};
     file.Close();
     nameRotation = bytes[kNameRotationOffset] % CHAR_BIT;
     return CompoundFileBuilder(*this, {bytes.get() + kFileHeaderSize, size - kFileHeaderSize}).Build().Release();

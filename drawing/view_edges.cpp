@@ -15,6 +15,7 @@ namespace {
 // View types.
 constexpr int kHiddenEdgesGrey = 1;
 constexpr int kHiddenEdgesRemoved = 2;
+constexpr int kShaded = 3;
 constexpr QorColour kHiddenEdgeColour = 0xC0C0C0;
 
 constexpr std::int32_t kEveryComponent = -1;
@@ -126,7 +127,9 @@ void CSLDDisplayListBuilder::BuildViewEdges(unsigned handle, qorx* host, const u
     const auto draw = [&](int list, EEdgeClass edgeClass) { BuildEdgeList(view, lists.Edges(list), edgeClass); };
 
     const auto version = archiveVersion->getVersionNumber();
-    const bool showsHidden = viewType != kHiddenEdgesRemoved || lists.shownHiddenEdges.GetCount() > 0;
+    // A shaded view stores its hidden edges too, but they do not shine through the model.
+    const bool hidesEdges = viewType == kHiddenEdgesRemoved || viewType == kShaded;
+    const bool showsHidden = !hidesEdges || lists.shownHiddenEdges.GetCount() > 0;
     const bool showsTangents = version < 767 || edgeMode != kTangentsRemoved;
     SPassRecord pass;
 

@@ -29,7 +29,8 @@ QOR_API std::wstring QorPathFromNative(const std::string& path);
 QOR_API int QorOpenFileW(const wchar_t* path, int* handle, int mode);
 /// The number of bytes read: fewer than `count` only at the end of the file or on an error.
 QOR_API long QorReadFile(void* buffer, long count, int handle);
-/// The number of bytes accepted. Small writes are buffered, so a failure may show only in `QorCloseFile`.
+/// The number of bytes accepted. Small writes are buffered, so a failure may show only in `QorCloseFile`. No file
+/// grows beyond what a 32-bit offset can reach.
 QOR_API long QorWriteFile(const void* data, long count, int handle);
 /// The new position, or -1.
 QOR_API long QorSeekFile(int handle, long offset, int origin);

@@ -10,7 +10,7 @@
 /// looked up regardless of case. With no file open the lists are empty and every other operation fails.
 class QOR_API CQorOleStorage {
 public:
-    static constexpr int kNoStream = -1;
+    enum : int { kNoStream = -1 };
 
     CQorOleStorage();
     ~CQorOleStorage();
@@ -22,7 +22,7 @@ public:
     /// Closes the file and its streams.
     void OleCloseFile();
 
-    /// In the directory's own order, depth first. Valid until the file is closed.
+    /// In the directory's own order, depth first, each name once. Valid until the file is closed.
     const std::vector<std::wstring>& GetStorageNames() const;
     const std::vector<std::wstring>& GetStreamNames() const;
 

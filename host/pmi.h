@@ -27,9 +27,8 @@ struct CQorPMITextAttribute {
 /// Collects the wires and texts of one 3D annotation, and hands them to the host's `QORX_InsertPMIEntity`.
 class QOR_API CZoltPMIEntity {
 public:
-    static constexpr int PMI_NO_GROUP = -1;
-    static constexpr int kGroupKind = 6;
-    static constexpr int kAnnotationKind = 16;
+    enum : int { PMI_NO_GROUP = -1 };
+    enum Kind : int { kGroupKind = 6, kAnnotationKind = 16 };
 
     struct Polyline {
         std::vector<CQorPoint> points;

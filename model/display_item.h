@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/block_chain.h"
+#include "access/archive/block_chain.h"
 #include "model/display_payloads.h"
 
 /// The type codes of display items, each with its payload. Any other code has none.

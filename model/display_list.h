@@ -5,7 +5,7 @@
 #include <new>
 
 #include "access/archive/archive.h"
-#include "model/block_chain.h"
+#include "access/archive/block_chain.h"
 #include "model/display_item.h"
 
 /// A list whose nodes, each with a flat copy of its item, are carved from large blocks. Nodes never move and are never

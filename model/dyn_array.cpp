@@ -21,14 +21,30 @@ std::size_t Bytes(const Header& header, std::uint32_t count) {
     return std::size_t{count} * header.elementSize;
 }
 
+std::optional<Header> MakeHeader(int growStep, int growKind, int elementSize) {
+    if (elementSize < 1 || elementSize > kLargestField || growStep < 0) return std::nullopt;
+    if (growKind != DynArray::kGrowByStep && growKind != DynArray::kGrowByDoubling) return std::nullopt;
+    return Header{0, 0, static_cast<std::int16_t>(elementSize),
+                  static_cast<std::int16_t>(std::min(growStep, kLargestField)), static_cast<std::uint16_t>(growKind)};
+}
+
 /// An array shaped like `header` but of another capacity, holding the `header.count` elements at `elements`.
 DynArray Allocate(Header header, std::uint64_t capacity, const std::byte* elements) {
     if (capacity > kLargestSize || capacity * header.elementSize + sizeof header > kLargestSize) return {};
     header.capacity = static_cast<std::uint32_t>(capacity);
     void* const memory = std::malloc(sizeof header + Bytes(header, header.capacity));
     if (memory == nullptr) return {};
-    DynArray array(new (memory) Header(header));
+    DynArray array(new (memory) Header(header), true);
     if (elements != nullptr) std::memcpy(array.GetData(), elements, Bytes(header, header.count));
+    return array;
+}
+
+/// `count` has been checked against the stream.
+DynArray ReadIntoPool(fakemfc::CArchive& archive, Header header, std::uint32_t count) {
+    header.count = header.capacity = count;
+    const std::size_t size = Bytes(header, count);
+    DynArray array(new (archive.GetPool().GetArrayRoom().Allocate(sizeof header + size)) Header(header), false);
+    archive.Read(array.GetData(), static_cast<unsigned>(size));
     return array;
 }
 
@@ -53,29 +69,17 @@ std::optional<StoredHead> ReadHead(fakemfc::CArchive& archive, std::uint64_t lar
 DynArray ReadStored(fakemfc::CArchive& archive, std::uint64_t largestElement) {
     const auto head = ReadHead(archive, largestElement);
     if (!head) return {};
-    DynArray array =
-        DynArrayCreateFilled(head->count, head->growStep, head->growKind, static_cast<int>(head->elementSize));
-    if (array) {
-        archive.Read(array.GetData(), head->ByteCount());
-    } else {
-        archive.Skip<char>(head->ByteCount());
-    }
-    return array;
+    const auto header = MakeHeader(head->growStep, head->growKind, static_cast<int>(head->elementSize));
+    if (header) return ReadIntoPool(archive, *header, head->count);
+    archive.Skip<char>(head->ByteCount());
+    return {};
 }
 
 }  // namespace
 
-void DynArray::Free::operator()(Header* header) const {
-    std::free(header);
-}
-
 DynArray DynArrayCreate(std::uint32_t capacity, int growStep, int growKind, int elementSize) {
-    if (elementSize < 1 || elementSize > kLargestField || growStep < 0) return {};
-    if (growKind != DynArray::kGrowByStep && growKind != DynArray::kGrowByDoubling) return {};
-    const Header header{0, 0, static_cast<std::int16_t>(elementSize),
-                        static_cast<std::int16_t>(std::min(growStep, kLargestField)),
-                        static_cast<std::uint16_t>(growKind)};
-    return Allocate(header, capacity, nullptr);
+    const auto header = MakeHeader(growStep, growKind, elementSize);
+    return header ? Allocate(*header, capacity, nullptr) : DynArray();
 }
 
 DynArray DynArrayCreateFilled(std::uint32_t capacity, int growStep, int growKind, int elementSize) {
@@ -140,11 +144,8 @@ void DynArrayRemoveRange(DynArray& array, std::uint32_t first, std::uint32_t cou
 }
 
 DynArray DynArrayReadElements(fakemfc::CArchive& archive, std::uint32_t count, int elementSize) {
-    DynArray array =
-        DynArrayCreateFilled(archive.CheckCount(count, elementSize), 1, DynArray::kGrowByDoubling, elementSize);
-    if (!array) throw std::bad_alloc();
-    archive.Read(array.GetData(), count * elementSize);
-    return array;
+    const Header header = MakeHeader(1, DynArray::kGrowByDoubling, elementSize).value();
+    return ReadIntoPool(archive, header, archive.CheckCount(count, elementSize));
 }
 
 DynArray DynArrayRead(fakemfc::CArchive& archive) {

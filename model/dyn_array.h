@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -10,7 +11,7 @@ class CArchive;
 }
 
 /// The handle of a growable array of plain fixed-size elements, which lie in one allocation behind their header. An
-/// empty handle means no array and has no elements. The handle owns the array, so it cannot be freed twice.
+/// empty handle means no array and has no elements. It cannot be copied, so no array is freed twice.
 class DynArray {
 public:
     static constexpr int kGrowByStep = 1;
@@ -26,8 +27,8 @@ public:
     };
 
     DynArray() = default;
-    /// Takes over an allocation from `malloc`.
-    explicit DynArray(Header* header) : m_header(header) {}
+    /// Takes over an allocation from `malloc`, or with `owned` clear only refers to memory that outlives the handle.
+    DynArray(Header* header, bool owned) : m_header(header, Free{owned}) {}
 
     explicit operator bool() const { return m_header != nullptr; }
     Header* GetHeader() const { return m_header.get(); }
@@ -42,7 +43,10 @@ public:
 
 private:
     struct Free {
-        void operator()(Header* header) const;
+        void operator()(Header* header) const {
+            if (owned) std::free(header);
+        }
+        bool owned;
     };
     std::unique_ptr<Header, Free> m_header;
 };
@@ -66,6 +70,7 @@ void DynArrayTruncate(DynArray& array, std::uint32_t count);
 /// Does nothing unless the whole range is in use.
 void DynArrayRemoveRange(DynArray& array, std::uint32_t first, std::uint32_t count);
 
+// An array that is read lies in the memory of the archive's pool, and must not be used after that has ended.
 /// Reads `count` elements without a header. Throws when the stream cannot hold them.
 DynArray DynArrayReadElements(fakemfc::CArchive& archive, std::uint32_t count, int elementSize);
 /// Reads a stored array. One that cannot be created is passed over and gives the empty handle; an element size of 0 or

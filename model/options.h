@@ -28,10 +28,9 @@ struct CSLDOptionGroup {
 /// Steers a restore, and collects what it finds besides what goes to the host's operations.
 class DREVANOX_API CSLDOptions {
 public:
-    // Model-view modes: what becomes of the drawing views that show a model. Any other value leaves them out.
-    static constexpr std::int32_t kModelsAsOverlays = 1;
-    static constexpr std::int32_t kModelsProjected = 4;
-    static constexpr std::int32_t kAllViews = -1;
+    /// What becomes of the drawing views that show a model. Any other value leaves them out.
+    enum ModelViewMode : std::int32_t { kModelsAsOverlays = 1, kModelsProjected = 4 };
+    enum : std::int32_t { kAllViews = -1 };
 
     CSLDOptions();
     CSLDOptions(const CSLDOptions& other);

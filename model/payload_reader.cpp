@@ -25,8 +25,7 @@ std::span<const T> PayloadReader::ReadArray(std::uint64_t count) {
 }
 
 std::wstring_view PayloadReader::ReadText() {
-    fakemfc::CString text;
-    m_archive >> text;
+    const std::wstring_view text = ReadTransientString(m_archive);
     const std::span<wchar_t> units = m_room.AllocateArray<wchar_t>(text.size());
     std::copy(text.begin(), text.end(), units.begin());
     return {units.data(), units.size()};

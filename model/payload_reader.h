@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "access/archive/archive.h"
-#include "model/block_chain.h"
+#include "access/archive/block_chain.h"
 #include "model/display_payloads.h"
 
 /// Reads the fields of display-item payloads. Their texts, arrays and placements go into `room`.

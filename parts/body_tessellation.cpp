@@ -27,7 +27,7 @@ void uoTempBodyTessData_c::Serialize(fakemfc::CArchive& archive) {
 }
 
 void uoTempBodyTessData_c::ReadProperties(fakemfc::CArchive& archive, unsigned long version) {
-    ReadByDisplayState(archive, version, m_properties, [version](fakemfc::CArchive& from) {
+    m_properties.Read(archive, version, [version](fakemfc::CArchive& from) {
         if (version >= 4292) return from.ReadObjectAs<uoBodyPropInfo_c>();
         // Older documents store nothing but the visual properties.
         return from.GetPool().Create<uoBodyPropInfo_c>(from.ReadObject(), 1, version >= 4221 ? 3 : 6, 1, 1);

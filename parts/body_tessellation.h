@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "model/materials.h"
@@ -47,8 +46,7 @@ private:
     void ReadProperties(fakemfc::CArchive& archive, unsigned long version);
 
     AppearanceList m_appearances;
-    /// By display state; a value may be null.
-    std::map<std::int32_t, uoBodyPropInfo_c*> m_properties;
+    DisplayStates<uoBodyPropInfo_c> m_properties;
 };
 
 /// Releases the visual properties that `uoTempBodyTessData_c::TakeFaceProperties` has collected.

@@ -1,36 +1,61 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <map>
+#include <span>
+#include <vector>
 
 #include "access/archive/archive.h"
-
-class moVisualProperties_c;
 
 /// The id of the single display state that documents have before version 4221.
 inline constexpr std::int32_t kOnlyDisplayState = -1;
 
-/// Reads a record's objects, one for each display state, with `readObject`.
-template <class T, class Reader>
-void ReadByDisplayState(fakemfc::CArchive& archive, unsigned long version, std::map<std::int32_t, T*>& objects,
-                        Reader readObject) {
-    if (version < 4221) {
-        objects[kOnlyDisplayState] = readObject(archive);
-        return;
-    }
-    for (auto count = archive.ReadIntCount(sizeof(std::int32_t) + fakemfc::CArchive::kTagSize); count > 0; --count) {
-        const auto id = archive.Get<std::int32_t>();
-        objects[id] = readObject(archive);
-    }
-}
-
-/// The visual properties of a part or a face in each display state.
+/// A record's objects, one for each display state. They lie in the pool of the archive that read them.
+template <class T>
 class DisplayStates {
 public:
-    void Read(fakemfc::CArchive& archive, unsigned long version);
+    /// Reads each object with `readObject`.
+    template <class Reader>
+    void Read(fakemfc::CArchive& archive, unsigned long version, Reader readObject) {
+        const bool hasIds = version >= 4221;
+        const std::uint32_t count =
+            hasIds ? archive.ReadIntCount(sizeof(std::int32_t) + fakemfc::CArchive::kTagSize) : 1;
+        // Room is taken only for what has been read, since an object read here may hold display states of its own.
+        const auto readEntry = [&] {
+            const std::int32_t id = hasIds ? archive.Get<std::int32_t>() : kOnlyDisplayState;
+            return Entry{id, readObject(archive)};
+        };
+        if (count == 1) return Keep(archive, std::array{readEntry()});
+        std::vector<Entry> entries;
+        for (std::uint32_t i = 0; i < count; ++i) entries.push_back(readEntry());
+        std::stable_sort(entries.begin(), entries.end());
+        Keep(archive, entries);
+    }
+
     /// What is stored for `id`, even if that is null; failing that, what is stored for `kOnlyDisplayState`.
-    moVisualProperties_c* Find(std::int32_t id) const;
+    T* Find(std::int32_t id) const {
+        for (const std::int32_t wanted : {id, kOnlyDisplayState}) {
+            const auto [first, last] = std::equal_range(m_entries.begin(), m_entries.end(), Entry{wanted, nullptr});
+            if (first != last) return last[-1].object;
+        }
+        return nullptr;
+    }
 
 private:
-    std::map<std::int32_t, moVisualProperties_c*> m_properties;
+    struct Entry {
+        bool operator<(const Entry& other) const { return id < other.id; }
+
+        std::int32_t id;
+        T* object;
+    };
+
+    void Keep(fakemfc::CArchive& archive, std::span<const Entry> entries) {
+        const std::span<Entry> room = archive.GetPool().GetArrayRoom().AllocateArray<Entry>(entries.size());
+        std::copy(entries.begin(), entries.end(), room.begin());
+        m_entries = room;
+    }
+
+    /// By id; of equal ids the last counts.
+    std::span<const Entry> m_entries;
 };

@@ -76,24 +76,23 @@ void uoFaceTessAuxRecord::Skip(fakemfc::CArchive& archive, unsigned long version
 
 void uoFaceTessRecord::Read(fakemfc::CArchive& archive, unsigned long version) {
     archive.Skip<std::int32_t>();
-    archive >> stripCount;
+    // A face whose reading fails can still be referred to, so it has no strips until they are checked.
+    const auto storedCount = archive.Get<std::int32_t>();
     stripLengths = DynArrayRead(archive);
     vertices = DynArrayRead(archive);
     normals = DynArrayRead(archive);
-    if (!HoldsItsStrips()) {
-        stripCount = 0;
-        throw fakemfc::CArchiveException("the arrays of a face do not hold its strips");
-    }
+    if (!HoldsStrips(storedCount)) throw fakemfc::CArchiveException("the arrays of a face do not hold its strips");
+    stripCount = storedCount;
     SkipStripCodes(archive, version);
     SkipValueList(archive, version);
     SkipBoundsAndFlags(archive, version);
     SkipOptionalRecords(archive, version);
 }
 
-bool uoFaceTessRecord::HoldsItsStrips() const {
-    if (stripCount < 0 || static_cast<std::size_t>(stripCount) > CountValues(stripLengths)) return false;
+bool uoFaceTessRecord::HoldsStrips(int count) const {
+    if (count < 0 || static_cast<std::size_t>(count) > CountValues(stripLengths)) return false;
     std::uint64_t vertexCount = 0;
-    for (const int length : GetStripLengths()) {
+    for (const int length : stripLengths.As<const int>().first(count)) {
         if (length < 0) return false;
         vertexCount += length;
     }
@@ -133,7 +132,7 @@ void uoFaceTessRecord::BuildVRML(unsigned /*handle*/, qorx* /*host*/, CSWMeshToV
 void uoTempFaceTessData_c::Serialize(fakemfc::CArchive& archive) {
     const auto version = VersionOf(archive);
     record.Read(archive, version);
-    m_displayStates.Read(archive, version);
+    m_displayStates.Read(archive, version, ReadVisualProperties);
     if (version >= 4056) archive.Skip<std::int32_t>();
     if (version >= 4477) archive.Skip<std::int32_t>();
     if (version >= 4611)

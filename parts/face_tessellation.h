@@ -11,6 +11,7 @@
 class CSLD3DMeshRenderer;
 class CSWMeshToSTL;
 class CSWMeshToVRML;
+class moVisualProperties_c;
 struct qorx;
 
 /// The triangle strips of one face. The rest of what a document stores with them is passed over.
@@ -36,7 +37,7 @@ public:
     DynArray normals;
 
 private:
-    bool HoldsItsStrips() const;
+    bool HoldsStrips(int count) const;
 };
 
 /// An optional record behind a face's strips, of which no output uses anything.
@@ -57,5 +58,5 @@ public:
     moVisualProperties_c* explicitProperties = nullptr;
 
 private:
-    DisplayStates m_displayStates;
+    DisplayStates<moVisualProperties_c> m_displayStates;
 };

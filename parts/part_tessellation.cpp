@@ -15,7 +15,7 @@ uoTempPartTessData_c::~uoTempPartTessData_c() = default;
 void uoTempPartTessData_c::Serialize(fakemfc::CArchive& archive) {
     const auto version = VersionOf(archive);
     ClaimElements<uoTempBodyTessData_c>(archive);
-    if (version >= 998) m_displayStates.Read(archive, version);
+    if (version >= 998) m_displayStates.Read(archive, version, ReadVisualProperties);
     if (version >= 1271) archive.Skip<std::int32_t>();
     if (version >= 2131) archive.Skip<std::int32_t>(2 * archive.ReadIntCount(2 * sizeof(std::int32_t)));  // two arrays
     if (version >= 4056) ReadAppearances(archive, m_appearances);

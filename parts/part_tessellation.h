@@ -13,6 +13,7 @@ class CSLD3DMeshRenderer;
 class CSWMeshToSTL;
 class CSWMeshToVRML;
 class uoTempBodyTessData_c;
+class moVisualProperties_c;
 struct qorx;
 
 /// The shaded tessellation of a part: an array of bodies. It can be built any number of times while the pool of the
@@ -62,7 +63,7 @@ public:
     moVisualProperties_c* explicitProperties = nullptr;
 
 private:
-    DisplayStates m_displayStates;
+    DisplayStates<moVisualProperties_c> m_displayStates;
     AppearanceList m_appearances;
     std::int32_t m_activeState = kOnlyDisplayState;
 };

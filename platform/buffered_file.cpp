@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/seek.h"
 #include "platform/temporary_names.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ std::size_t BufferedFile::Read(void* buffer, std::size_t count) {
 }
 
 bool BufferedFile::Write(const void* data, std::size_t count) {
-    if (m_access != Access::kCreate || !IsOpen()) m_failed = true;
+    if (m_access != Access::kCreate || !IsOpen() || count > kLargestOffset - m_position) m_failed = true;
     if (count >= kLargeWrite || m_gathered.size() + count > kBufferSize) Flush();
     if (m_failed) return false;
 

@@ -26,7 +26,8 @@ public:
 
     void Seek(std::uint64_t position);
     std::size_t Read(void* buffer, std::size_t count);
-    /// False once any write has failed.
+    /// False once any write has failed. One fails that would end beyond `kLargestOffset`, where nothing can be read
+    /// back.
     bool Write(const void* data, std::size_t count);
     /// Writes what is gathered, which destruction does not. False when any write has failed.
     bool Close();

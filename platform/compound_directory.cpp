@@ -1,7 +1,5 @@
 #include "platform/compound_directory.h"
 
-#include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace platform::cfb {
@@ -50,7 +48,7 @@ bool Directory::Read(const std::vector<std::uint8_t>& bytes) {
     return ListElements(bytes) && ListPaths();
 }
 
-std::optional<std::size_t> Directory::FindStorage(const std::wstring& path) {
+std::optional<std::size_t> Directory::FindStorage(const std::wstring& path) const {
     if (path.empty()) return kRootEntry;
     return m_storages.Find(path);
 }
@@ -92,22 +90,13 @@ bool Directory::ListPaths() {
 }
 
 void Directory::PathIndex::Add(const std::wstring& path, std::size_t element) {
-    m_paths.push_back(path);
-    m_elements.push_back(element);
+    if (m_elements.try_emplace(path, element).second) m_paths.push_back(path);
 }
 
-std::optional<std::size_t> Directory::PathIndex::Find(const std::wstring& path) {
-    const NameOrder before;
-    if (m_sorted.empty()) {
-        m_sorted.resize(m_paths.size());
-        std::iota(m_sorted.begin(), m_sorted.end(), 0);
-        std::stable_sort(m_sorted.begin(), m_sorted.end(),
-                         [&](std::size_t a, std::size_t b) { return before(m_paths[a], m_paths[b]); });
-    }
-    const auto found = std::partition_point(m_sorted.begin(), m_sorted.end(),
-                                            [&](std::size_t index) { return before(m_paths[index], path); });
-    if (found == m_sorted.end() || before(path, m_paths[*found])) return std::nullopt;
-    return m_elements[*found];
+std::optional<std::size_t> Directory::PathIndex::Find(const std::wstring& path) const {
+    const auto found = m_elements.find(path);
+    if (found == m_elements.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace platform::cfb

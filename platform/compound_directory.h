@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,22 +30,20 @@ public:
     const std::vector<std::wstring>& StreamPaths() const { return m_streams.Paths(); }
 
     /// Both give an index of `Elements` and ignore case. The root's path is empty.
-    std::optional<std::size_t> FindStorage(const std::wstring& path);
-    std::optional<std::size_t> FindStream(const std::wstring& path) { return m_streams.Find(path); }
+    std::optional<std::size_t> FindStorage(const std::wstring& path) const;
+    std::optional<std::size_t> FindStream(const std::wstring& path) const { return m_streams.Find(path); }
 
 private:
     class PathIndex {
     public:
+        /// Of equal paths only the first counts: whoever reads all that is listed would read it once for each.
         void Add(const std::wstring& path, std::size_t element);
         const std::vector<std::wstring>& Paths() const { return m_paths; }
-        /// Of equal paths, the first.
-        std::optional<std::size_t> Find(const std::wstring& path);
+        std::optional<std::size_t> Find(const std::wstring& path) const;
 
     private:
         std::vector<std::wstring> m_paths;
-        std::vector<std::size_t> m_elements;
-        /// Indices of the two lists above, sorted at the first search.
-        std::vector<std::size_t> m_sorted;
+        std::map<std::wstring, std::size_t, NameOrder> m_elements;
     };
 
     bool ListElements(const std::vector<std::uint8_t>& bytes);

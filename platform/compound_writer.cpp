@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/byte_order.h"
-#include "platform/seek.h"
 
 namespace platform::cfb {
 namespace {
@@ -219,8 +218,7 @@ void Writer::WriteFat(header::Bytes& head) {
 }
 
 void Writer::Put(const void* data, std::size_t count) {
-    // A file of small sectors may not reach 2 GB.
-    m_failed = m_failed || count > kLargestOffset - m_file.Position() || !m_file.Write(data, count);
+    m_failed = m_failed || !m_file.Write(data, count);
 }
 
 /// Fills the last sector with free links.

@@ -14,7 +14,9 @@ struct Rgb {
 inline constexpr int kFullChannel = 0xFF;
 
 inline Rgb ToRgb(QorColour colour) {
-    const auto channel = [colour](int shift) { return static_cast<double>(colour >> shift & kFullChannel) / kFullChannel; };
+    const auto channel = [colour](int shift) {
+        return static_cast<double>(colour >> shift & kFullChannel) / kFullChannel;
+    };
     return {channel(0), channel(8), channel(16)};
 }
 

@@ -18,12 +18,12 @@
 namespace viewer {
 namespace {
 
-constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-
-bool StartsWith(const std::filesystem::path& path, std::string_view signature) {
-    std::string start(signature.size(), '\0');
+/// Whether the file begins as a compound file or a 2015+ container does, whatever has become of its rest.
+bool HasKnownSignature(const std::filesystem::path& path) {
+    using namespace std::string_view_literals;
+    std::string start(8, ' ');
     std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
-    return start == signature;
+    return start == "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv || start.ends_with("\0\0\0\4"sv);
 }
 
 }  // namespace
@@ -87,9 +87,8 @@ bool Document::HasDisplayLists() const {
 
 bool Document::LooksLikeADocument() const {
     if (Kind() != eSWFileUnknown || ModelVersion() > 0 || DisplayListVersion() > 0) return true;
-    if (!m_convertedFolder) return false;
-    // The library converts whatever it cannot open: a container, a broken compound file or a foreign file.
-    return !StreamNames().empty() || StartsWith(m_path, kCompoundFileSignature);
+    // A compound file that opens but states no version is another program's. What does not open gets converted.
+    return m_convertedFolder && HasKnownSignature(m_path);
 }
 
 }  // namespace viewer

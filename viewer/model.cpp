@@ -47,8 +47,8 @@ void Model::ForEachVisibleFace(const std::function<void(const PlacedFace&)>& vis
         for (const auto& [body, placement] : node.instances) {
             for (const Body::Face& face : body->Faces()) {
                 if (face.stripLengths.empty()) continue;
-                visit({face.stripLengths, &body->Vertices()[face.firstCoordinate], &body->Normals()[face.firstCoordinate],
-                       placement, face.appearance.value_or(node.appearance)});
+                visit({face.stripLengths, &body->Vertices()[face.firstCoordinate],
+                       &body->Normals()[face.firstCoordinate], placement, face.appearance.value_or(node.appearance)});
             }
         }
     }

@@ -37,7 +37,8 @@ bool WriteStl(const Model& model, int file) {
         const long vertexCount = std::reduce(face.stripLengths.begin(), face.stripLengths.end(), 0L);
         normals.assign(face.normals, face.normals + 3 * vertexCount);
         for (float& coordinate : normals) coordinate /= static_cast<float>(kMillimetresPerMetre);
-        writer.AddFaceTess(face.StripCount(), face.stripLengths.data(), face.vertices, normals.data(), toMillimetres * face.placement);
+        writer.AddFaceTess(face.StripCount(), face.stripLengths.data(), face.vertices, normals.data(),
+                           toMillimetres * face.placement);
     });
     return QorSeekFile(file, kStlTitleSize, kQorSeekSet) == kStlTitleSize &&
            QorWriteIntelLong(static_cast<std::int32_t>(writer.facetCount), file);
@@ -48,7 +49,8 @@ bool WriteVrml(const Model& model, int file) {
     CSWMeshToVRML writer;
     writer.file = file;
     model.ForEachVisibleFace([&](const PlacedFace& face) {
-        writer.AddFaceTess(face.StripCount(), face.stripLengths.data(), face.vertices, face.normals, face.placement, face.appearance.colour);
+        writer.AddFaceTess(face.StripCount(), face.stripLengths.data(), face.vertices, face.normals, face.placement,
+                           face.appearance.colour);
     });
     Write("}\n", file);
     return true;

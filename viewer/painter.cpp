@@ -74,8 +74,7 @@ public:
         }
         for (const Polyline& piece : ClipLine(shape.points, m_reach)) AddLine(piece);
         SetColour(LineColour(shape));
-        SetPen(shape.width, shape.style);
-        cairo_stroke(m_cairo);
+        Stroke(shape.width, shape.style);
     }
 
     void operator()(const Text& text) const {
@@ -97,8 +96,12 @@ public:
         const double longerSide = std::max(std::hypot(across.x, across.y), std::hypot(down.x, down.y));
         if (!(area > longerSide * m_deviceUnit) || !AddPolygon(picture.corners)) return;
 
-        const cairo_matrix_t placement{across.x / bitmap.width, across.y / bitmap.width, down.x / bitmap.height,
-                                       down.y / bitmap.height,  topLeft.x,        topLeft.y};
+        const cairo_matrix_t placement{across.x / bitmap.width,
+                                       across.y / bitmap.width,
+                                       down.x / bitmap.height,
+                                       down.y / bitmap.height,
+                                       topLeft.x,
+                                       topLeft.y};
         cairo_save(m_cairo);
         cairo_transform(m_cairo, &placement);
         cairo_set_source_surface(m_cairo, ToSurface(bitmap).get(), 0.0, 0.0);
@@ -148,17 +151,22 @@ private:
         return m_isRaster ? kLightGreyOnPixels : kLightGrey;
     }
 
-    void SetPen(double width, EQorLineStyle style) const {
+    /// In the device's units, because in metres the gaps are so small that cairo takes them for none.
+    void Stroke(double width, EQorLineStyle style) const {
+        cairo_save(m_cairo);
+        cairo_identity_matrix(m_cairo);
         // On pixels a thinner line would fade away, and so would the gaps of a finer pattern.
-        const double finest = m_isRaster ? kThinnestLineInPixels * m_deviceUnit : 0.0;
+        const double finest = m_isRaster ? kThinnestLineInPixels : 0.0;
         const double nominal = std::clamp(width * kLineWidthUnit, kThinnestLine, kWidestLine);
-        cairo_set_line_width(m_cairo, std::max(nominal, finest));
+        cairo_set_line_width(m_cairo, std::max(nominal / m_deviceUnit, finest));
         std::vector<double> dashes = DashPattern(style);
-        for (double& length : dashes) length *= std::max(kMillimetre, finest);
+        for (double& length : dashes) length *= std::max(kMillimetre / m_deviceUnit, 2.0 * finest);
         cairo_set_dash(m_cairo, dashes.data(), static_cast<int>(dashes.size()), 0.0);
         // Round ends would close the gaps between dashes, but they make the dots of a stitched line.
         const bool round = style == kQorContinuous || style == kQorStitch;
         cairo_set_line_cap(m_cairo, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        cairo_stroke(m_cairo);
+        cairo_restore(m_cairo);
     }
 
     cairo_t* m_cairo;

@@ -67,12 +67,12 @@ void AddEdges(std::vector<Projection::Edge>& edges, std::span<const Triangle> fa
 
 }  // namespace
 
-Projection Project(const Model& model, const CQorTransform& toSheet) {
+Projection Project(const Model& model, const CQorTransform& toSheet, bool withEdges) {
     Projection projection;
     model.ForEachVisibleFace([&](const PlacedFace& placed) {
         const std::size_t first = projection.triangles.size();
         AddTriangles(projection, placed, toSheet * placed.placement);
-        AddEdges(projection.edges, std::span(projection.triangles).subspan(first));
+        if (withEdges) AddEdges(projection.edges, std::span(projection.triangles).subspan(first));
     });
     std::stable_sort(projection.triangles.begin(), projection.triangles.end(),
                      [](const Triangle& a, const Triangle& b) { return Depth(a) < Depth(b); });

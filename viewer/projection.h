@@ -25,6 +25,6 @@ struct Projection {
     CQorRange bounds = CQorRange::Empty();
 };
 
-Projection Project(const Model& model, const CQorTransform& toSheet);
+Projection Project(const Model& model, const CQorTransform& toSheet, bool withEdges);
 
 }  // namespace viewer

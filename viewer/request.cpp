@@ -34,7 +34,8 @@ std::optional<Request> ParseCommandLine(int count, char** arguments) {
     CLI::App app("Shows what the library reads from a SolidWorks part, assembly or drawing.", "drevanox-viewer");
     app.add_option("DOCUMENT", request.document, "The document to open")->required()->type_name("");
     const CLI::Option* output =
-        app.add_option("-o", request.output, "Write a model to .stl or .wrl, a drawing to .pdf, a sheet to .png or .svg")
+        app.add_option("-o", request.output,
+                       "Write a model to .stl or .wrl, a drawing to .pdf, a sheet to .png or .svg")
             ->type_name("FILE");
     app.add_option("--sheet", request.sheet, "Only this sheet, from 1")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))

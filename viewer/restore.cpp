@@ -55,8 +55,8 @@ private:
     }
 
     void RestoreModel() {
-        const int result =
-            m_displayList.Restore(/*scanOnly=*/0, nullptr, nullptr, /*page=*/1, nullptr, m_version, /*want3D=*/1, &m_options);
+        const int result = m_displayList.Restore(/*scanOnly=*/0, nullptr, nullptr, /*page=*/1, nullptr, m_version,
+                                                 /*want3D=*/1, &m_options);
         m_findings.model = std::move(m_host.model);
         Require(result);
         if (m_request.sheet) throw UsageError("only a drawing has sheets");
@@ -65,19 +65,23 @@ private:
     void RestoreDrawing() {
         std::vector<CQorRange> ranges;
         int active = 0;
-        Require(m_displayList.Restore(/*scanOnly=*/1, &ranges, &active, /*page=*/1, nullptr, m_version, /*want3D=*/0, &m_options));
+        Require(m_displayList.Restore(/*scanOnly=*/1, &ranges, &active, /*page=*/1, nullptr, m_version, /*want3D=*/0,
+                                      &m_options));
         if (active > 0) m_findings.activeSheet = active;
 
         for (const int page : ChooseSheets(static_cast<int>(ranges.size()))) {
-            SheetRecorder& recorder = m_host.recorder.emplace(page, ranges[page - 1], m_request.format != Format::kNone);
-            Require(m_displayList.Restore(/*scanOnly=*/0, nullptr, nullptr, page, nullptr, m_version, /*want3D=*/0, &m_options));
+            SheetRecorder& recorder =
+                m_host.recorder.emplace(page, ranges[page - 1], m_request.format != Format::kNone);
+            Require(m_displayList.Restore(/*scanOnly=*/0, nullptr, nullptr, page, nullptr, m_version, /*want3D=*/0,
+                                          &m_options));
             m_findings.sheets.push_back(recorder.Finish());
         }
     }
 
     std::vector<int> ChooseSheets(int count) const {
         if (m_request.sheet) {
-            if (*m_request.sheet > count) throw UsageError("the drawing has no sheet " + std::to_string(*m_request.sheet));
+            if (*m_request.sheet > count)
+                throw UsageError("the drawing has no sheet " + std::to_string(*m_request.sheet));
             return {*m_request.sheet};
         }
         const bool holdsOneSheet = m_request.format == Format::kPng || m_request.format == Format::kSvg;

@@ -9,8 +9,8 @@
 namespace viewer {
 namespace {
 
-/// The light comes from behind the eye, somewhat from above and from the left.
-constexpr CQorPoint kTowardsLight(-0.2, 0.4, 0.894);
+/// The light comes from behind the eye, somewhat from above and from the right.
+constexpr CQorPoint kTowardsLight(0.2, 0.4, 0.894);
 constexpr double kAmbientLight = 0.45;
 constexpr double kDirectLight = 0.55;
 
@@ -78,9 +78,7 @@ ModelView PaintModel(const Projection& projection, const ViewStyle& style, const
             raster.Fill(triangle.corners, Lit(triangle.appearance.colour, normal), opacity);
         }
     }
-    if (style.edges) {
-        for (const Projection::Edge& edge : projection.edges) AddEdge(view.edges, edge, raster, style);
-    }
+    for (const Projection::Edge& edge : projection.edges) AddEdge(view.edges, edge, raster, style);
     if (style.shaded) view.shading = raster.TakePicture();
     return view;
 }

@@ -65,7 +65,8 @@ void SheetRecorder::AddLine(std::span<const CQorPoint> points, double width, Qor
 
 void SheetRecorder::AddArc(const Ellipse& ellipse, double start, double end, double width, QorColour colour,
                            QorColour fill) {
-    if (Shows()) m_sheet.foreground.emplace_back(Shape{ArcPoints(ellipse, start, end), colour, fill, width, m_lineStyle});
+    if (Shows())
+        m_sheet.foreground.emplace_back(Shape{ArcPoints(ellipse, start, end), colour, fill, width, m_lineStyle});
 }
 
 void SheetRecorder::AddMarker(const CQorPoint& position, int kind, int size, QorColour colour, QorColour fill) {

@@ -45,7 +45,8 @@ void PrintSheets(std::ostream& out, const Findings& findings) {
 
 std::string Printable(std::string_view text) {
     std::string printable(text);
-    std::replace_if(printable.begin(), printable.end(), [](unsigned char byte) { return std::iscntrl(byte); }, ' ');
+    std::replace_if(
+        printable.begin(), printable.end(), [](unsigned char byte) { return std::iscntrl(byte); }, ' ');
     return printable;
 }
 

@@ -93,19 +93,21 @@ View ReadView(FieldReader& fields) {
 Projection BuildAndProject(bool isPart, std::uint32_t model, std::uint32_t visualProperties, const View& view) {
     // A document of its own keeps the model apart from the drawing.
     Host host;
-    CSLD3DMeshRenderer renderer(host.Handle(), Host::Operations(), /*buildTopology=*/false, /*setColour=*/true, nullptr);
+    CSLD3DMeshRenderer renderer(host.Handle(), Host::Operations(), /*buildTopology=*/false, /*setColour=*/true,
+                                nullptr);
     moVisualProperties_c* look = ResolveOverlayVisualProperties(visualProperties);
     if (isPart) {
         if (auto* part = ResolveOverlayPart(model)) part->Build(&renderer, look);
     } else if (auto* assembly = ResolveOverlayAssembly(model)) {
         assembly->Build(&renderer, look, &view.hiddenComponents, /*skipNegativeLevel=*/true);
     }
-    return Project(host.model, view.toSheet);
+    return Project(host.model, view.toSheet, view.style.edges);
 }
 
 }  // namespace
 
-std::vector<ModelView> PaintViewOverlay(const std::string& bytes, const CQorRange& sheet, const std::vector<Polyline>& clip) {
+std::vector<ModelView> PaintViewOverlay(const std::string& bytes, const CQorRange& sheet,
+                                        const std::vector<Polyline>& clip) {
     FieldReader fields(bytes);
     if (fields.Bytes(kSignature.size()) != kSignature) return {};
     const bool isPart = fields.Bytes(kPartKind.size()) == kPartKind;

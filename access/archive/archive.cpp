@@ -24,6 +24,10 @@ CArchive::CArchive(const wchar_t* path) : m_parser(path, kQorOpenRead), m_pool(m
 CArchive::CArchive(const wchar_t* path, CObjectPool& pool) : m_parser(path, kQorOpenRead), m_pool(pool) {}
 
 unsigned CArchive::Read(void* buffer, unsigned count) {
+    if (const char* bytes = count > 0 && count <= CParser::kWindowSize ? m_parser.TakeBuffered(count) : nullptr) {
+        std::memcpy(buffer, bytes, count);
+        return count;
+    }
     for (unsigned done = 0; done < count;) {
         const int piece = static_cast<int>(std::min<unsigned>(count - done, CParser::kWindowSize));
         void* data = nullptr;
@@ -39,8 +43,9 @@ void CArchive::ReadWideText(std::wstring& text, std::uint32_t count) {
     m_parser.ReadWString(text, static_cast<int>(std::min<std::uint32_t>(count, std::numeric_limits<int>::max())));
 }
 
-std::uint32_t CArchive::CheckCount(std::uint64_t count, std::uint64_t elementSize) const {
-    if (count != 0 && count > GetRemaining() / std::max<std::uint64_t>(elementSize, 1)) {
+std::uint32_t CArchive::CheckCount(std::uint64_t count, std::size_t elementSize) const {
+    // The first test keeps the product from overflowing.
+    if (count > GetRemaining() || count * elementSize > GetRemaining()) {
         throw CArchiveException("CArchive: count exceeds the stream.");
     }
     return static_cast<std::uint32_t>(count);
@@ -66,6 +71,10 @@ std::string_view CArchive::ReadNewClass() {
 CArchive::Tag CArchive::ReadTag() {
     if (m_loadTable.empty()) m_loadTable.push_back({LoadEntry::Kind::kObject, "null pointer"});
     const auto word = Get<std::uint16_t>();
+    // Each of many nested arrays can claim the rest of the stream for itself, and go on to read as many null objects.
+    if (HasReadPastEnd() && ++m_tagsPastEnd > GetSize() + kMaxDepth) {
+        throw CArchiveException("CArchive: too many objects lie past the end.");
+    }
     if (word == kNullTag) return {0, false};
 
     std::string_view className;

@@ -86,6 +86,8 @@ public:
     unsigned Read(void* buffer, unsigned count);
     /// Replaces `text` by up to `count` UTF-16 units; a NUL unit is consumed and ends it.
     void ReadWideText(std::wstring& text, std::uint32_t count);
+    /// A buffer for a text that is needed only until the next one is read.
+    std::wstring& GetScratchText() { return m_scratchText; }
     /// Passes over `count` fields of type `T`.
     template <ArchiveScalar T>
     void Skip(std::uint64_t count = 1) {
@@ -94,7 +96,7 @@ public:
 
     // Each count is of elements that occupy at least `elementSize` bytes. One that the rest of the stream cannot hold
     // throws `CArchiveException`.
-    std::uint32_t CheckCount(std::uint64_t count, std::uint64_t elementSize) const;
+    std::uint32_t CheckCount(std::uint64_t count, std::size_t elementSize) const;
     /// A WORD, or 0xFFFF and a DWORD.
     std::uint32_t ReadCount(std::size_t elementSize = 1);
     std::uint32_t ReadWordCount(std::size_t elementSize) { return CheckCount(Get<std::uint16_t>(), elementSize); }
@@ -105,7 +107,8 @@ public:
     /// Reads one object tag. A reference sets `object`; a new object leaves it alone and is the caller's to read.
     bool ReadClass(std::string_view& className, CObject*& object);
     /// Null for the null tag, and for a class that is not registered, whose data stays unread. The pool owns the
-    /// object. Throws `CArchiveException` for a bad tag and for nesting beyond `kMaxDepth`.
+    /// object. Throws `CArchiveException` for a bad tag, for nesting beyond `kMaxDepth`, and once far more objects
+    /// have been read past the end than the whole stream could hold.
     CObject* ReadObject() { return ReadTaggedObject(false); }
     /// Null also when the object is no `T`.
     template <class T>
@@ -140,9 +143,11 @@ private:
     std::vector<LoadEntry> m_loadTable;
     CParser m_parser;
     std::deque<std::string> m_classNames;
+    std::wstring m_scratchText;
     CObjectPool m_ownPool;
     CObjectPool& m_pool;
     int m_depth = 0;
+    std::size_t m_tagsPastEnd = 0;
 };
 
 template <ArchiveScalar T>

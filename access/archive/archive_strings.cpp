@@ -40,7 +40,8 @@ void Widen(std::wstring& text, const char* bytes, std::size_t count) {
 
 namespace fakemfc {
 
-CArchive& operator>>(CArchive& archive, CString& text) {
+std::wstring_view ReadTransientString(CArchive& archive) {
+    std::wstring& text = archive.GetScratchText();
     const StringHead head = ReadStringHead(archive);
     if (head.isWide || head.length == 0) {
         archive.ReadWideText(text, head.length);
@@ -48,12 +49,16 @@ CArchive& operator>>(CArchive& archive, CString& text) {
         const std::string bytes = ReadUnits<char>(archive, head.length);
         Widen(text, bytes.data(), bytes.size());
     }
+    return text;
+}
+
+CArchive& operator>>(CArchive& archive, CString& text) {
+    text.assign(ReadTransientString(archive));
     return archive;
 }
 
 void SkipString(CArchive& archive, std::uint32_t count) {
-    CString dropped;
-    for (std::uint32_t i = 0; i < count; ++i) archive >> dropped;
+    for (std::uint32_t i = 0; i < count; ++i) ReadTransientString(archive);
 }
 
 }  // namespace fakemfc

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "access/archive/object.h"
 #include "host/basic_string.h"
@@ -14,6 +15,8 @@ using CString = mek::BasicString<wchar_t>;
 /// string longer than the whole stream is cut to what is there.
 CArchive& operator>>(CArchive& archive, CString& text);
 
+/// The same without an allocation; the text is valid until the archive reads the next string.
+std::wstring_view ReadTransientString(CArchive& archive);
 /// Passes over `count` strings.
 void SkipString(CArchive& archive, std::uint32_t count = 1);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "access/export.h"
@@ -51,8 +52,8 @@ public:
     static const fakemfc::CObjectRegister m_CObjectRegister
 
 /// In that class's source file: registers it under its own name.
-#define REGISTER_ARCHIVE_CLASS(Class)         \
-    fakemfc::CObject* Class::CreateObject() { \
-        return new Class;                     \
-    }                                         \
+#define REGISTER_ARCHIVE_CLASS(Class)               \
+    fakemfc::CObject* Class::CreateObject() {       \
+        return std::make_unique<Class>().release(); \
+    }                                               \
     const fakemfc::CObjectRegister Class::m_CObjectRegister(#Class, &Class::CreateObject)

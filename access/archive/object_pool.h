@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "access/archive/block_chain.h"
 #include "access/archive/object.h"
 
 namespace fakemfc {
@@ -27,7 +28,13 @@ public:
         return Adopt(std::make_unique<T>(std::forward<Arguments>(arguments)...));
     }
 
+    /// For the arrays of the objects. A model has several for each face, too many to allocate one by one.
+    BlockChain& GetArrayRoom() { return m_arrayRoom; }
+
 private:
+    static constexpr std::size_t kArrayBlockSize = 65536;
+
+    BlockChain m_arrayRoom{kArrayBlockSize};
     std::vector<std::unique_ptr<CObject>> m_objects;
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "access/little_endian.h"
 #include "host/conversions.h"
 
 namespace {
@@ -38,15 +39,6 @@ void CParser::Seek(long offset, int origin) {
     m_position = static_cast<long>(clamped(position));
 }
 
-void CParser::Skip(std::uint64_t count) {
-    if (count > GetRemaining()) {
-        m_position = m_fileSize;
-        m_readPastEnd = true;
-    } else {
-        m_position += static_cast<long>(count);
-    }
-}
-
 bool CParser::FillWindow() {
     const long wanted = std::min<long>(kWindowSize, m_fileSize - m_position);
     const bool placed = QorSeekFile(m_file.Handle(), m_position, kQorSeekSet) == m_position;
@@ -74,18 +66,31 @@ int CParser::GetBytes(void** data, int count) {
     return *data != nullptr ? count : 0;
 }
 
+/// The usual case in one step: all units are in the window, and none is NUL.
+bool CParser::TakeWholeText(std::wstring& text, int count) {
+    constexpr long kUnitSize = sizeof(std::uint16_t);
+    const char* const bytes = count <= kWindowSize ? TakeBuffered(count * kUnitSize) : nullptr;
+    if (bytes == nullptr) return false;
+    const auto unitAt = [bytes](int index) {
+        return LoadLittleEndian<std::uint16_t>(reinterpret_cast<const unsigned char*>(bytes) + index * kUnitSize);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (unitAt(i) != 0) continue;
+        m_position -= count * kUnitSize;
+        return false;
+    }
+    text.resize(count);
+    for (int i = 0; i < count; ++i) text[i] = unitAt(i);
+    return true;
+}
+
 int CParser::ReadWString(std::wstring& text, int count) {
     if (count < 1) return 0;
     text.clear();
-    text.reserve(std::min<std::size_t>(count, kGuardSize));
     const bool plain = m_mode == Mode::kBinary && m_byteOrder == ByteOrder::kIntel;
+    if (plain && TakeWholeText(text, count)) return count + 1;
     for (int i = 0; i < count; ++i) {
-        std::uint16_t unit = 0;
-        if (const char* bytes = plain ? TakeBuffered(sizeof unit) : nullptr) {
-            std::memcpy(&unit, bytes, sizeof unit);
-        } else {
-            unit = ReadShort();
-        }
+        const std::uint16_t unit = ReadShort();
         if (unit == 0) break;
         text.push_back(unit);
     }

@@ -107,7 +107,11 @@ public:
     }
     bool HasReadPastEnd() const { return m_readPastEnd; }
     /// Passes over `count` bytes as if they had been read.
-    void Skip(std::uint64_t count);
+    void Skip(std::uint64_t count) {
+        const bool overruns = count > GetRemaining();
+        m_position = overruns ? m_fileSize : m_position + static_cast<long>(count);
+        m_readPastEnd |= overruns;
+    }
 
     /// Consumes and gives the next `count` bytes when the window already holds them, else null. Archives read millions
     /// of small values, and this spares them the virtual calls.
@@ -128,6 +132,7 @@ private:
     template <class T, class Text>
     T ReadByMode(Reader<T> ebcdic, Reader<Text> text, Reader<T> intel, Reader<T> motorola);
     bool FillWindow();
+    bool TakeWholeText(std::wstring& text, int count);
     int ScanToken(char** token, std::string_view delimiters, bool skipNul, char* foundDelimiter);
     const char* ReadNumberToken();
 

@@ -78,9 +78,7 @@ CSLDText::Split CSLDText::SplitToWidth(double width) {
 
 CSLDText::Split CSLDText::ForceSplitToWidth(double width) {
     constexpr double kNoWidth = 1e-7;
-    if (CountFitting([](double measured) { return measured <= kNoWidth; }) == m_text.size()) return {.placed = true};
-
-    std::size_t fitting = CountFitting([width](double measured) { return measured < width; });
+    std::size_t fitting = CountFitting([width](double measured) { return measured < width || measured <= kNoWidth; });
     if (fitting == m_text.size()) return {.placed = true};
     if (fitting > 0 && IsLowSurrogate(m_text[fitting])) --fitting;
     if (fitting == 0) return {};

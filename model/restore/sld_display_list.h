@@ -28,8 +28,7 @@ enum ERestoreResult : int {
 /// a time.
 class DREVANOX_API CSLDDisplayList {
 public:
-    static constexpr long kOldestVersion = 629;
-    static constexpr long kNewestVersion = 9000;
+    enum : long { kOldestVersion = 629, kNewestVersion = 9000 };
 
     /// `file` is a compound file: for a 2015+ document, the one that `CSWFileValidator` made. `name` is what the host
     /// shows for the document. `host` must outlive the object.

@@ -2,13 +2,13 @@
 
 #include "access/archive/archive.h"
 #include "access/archive/archive_version.h"
+#include "drawing/view_edges.h"
 
 namespace {
 
 using fakemfc::CArchive;
 
 constexpr std::size_t kDWord = sizeof(std::uint32_t);
-constexpr int kNoTangentEdges = 2;
 
 std::vector<CQorPoint> ReadPoints(CArchive& archive) {
     std::vector<CQorPoint> points(archive.ReadIntCount(sizeof(mgPoint_c)));
@@ -74,7 +74,9 @@ void StoredView::ReadDisplayMode(CArchive& archive) {
     if (version >= 767) archive >> view.viewType >> hidesTangentEdges >> tangentMode;
     if (version >= 1861) SkipDWord(archive);
     if (version >= 1861) view.flagE = archive.GetFlag();
-    edgeMode = hidesTangentEdges == 0 && (tangentMode == 0 || tangentMode == 1) ? tangentMode : kNoTangentEdges;
+    const bool showsTangents =
+        hidesTangentEdges == 0 && (tangentMode == kTangentsVisible || tangentMode == kTangentsWithFont);
+    edgeMode = showsTangents ? tangentMode : kTangentsRemoved;
 }
 
 void StoredView::ReadOutlines(CArchive& archive) {

@@ -20,7 +20,7 @@ struct StoredView {
     CQorRange rectangle;
     /// From 0.
     std::int32_t sheetIndex = 0;
-    /// How tangent edges are drawn: 0 as visible edges, 1 in their own font, 2 not at all.
+    /// An `EEdgeMode`.
     int edgeMode = 0;
     fakemfc::CObArray componentProperties;
     SDrawingView view;

@@ -56,6 +56,14 @@ TEST_F(Container, DecoysAddOnlyTheirStoragesAndFillersAreSkipped) {
     EXPECT_THAT(storageNames, testing::ElementsAre(L"Storage"));
 }
 
+TEST_F(Container, TheFirstRecordIsFoundAcrossThePiecesInWhichAForeignFileIsSearched) {
+    for (std::size_t filler = 16'355; filler < 16'375; ++filler) {
+        Bytes bytes = ContainerWriter().Stream("A", good).Data();
+        bytes.insert(bytes.begin() + 8, filler, 1);
+        EXPECT_EQ(StreamsOf(bytes), (Streams{{L"A", good}})) << filler;
+    }
+}
+
 TEST_F(Container, ARecordThatDoesNotInflateToItsSizeIsLeftOut) {
     // The long one proves damaged only when its stream is already being written.
     for (const std::size_t size : {1000, 700'000}) {

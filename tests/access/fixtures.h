@@ -8,12 +8,7 @@
 
 #include "tests/support/document_writer.h"
 #include "tests/support/files.h"
-
-#ifndef _WIN32
-#include <csignal>
-
-#include <sys/resource.h>
-#endif
+#include "tests/support/full_disk.h"
 
 namespace support {
 
@@ -45,27 +40,5 @@ inline Bytes SampleData(std::size_t size) {
     bytes.resize(size);
     return bytes;
 }
-
-#ifndef _WIN32
-/// While it lives, no file grows beyond `size` bytes.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit lowered{size, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_limit{};
-};
-#endif
 
 }  // namespace support

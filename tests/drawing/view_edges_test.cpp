@@ -83,6 +83,8 @@ TEST_F(ViewEdges, TheViewTypeEdgeModeAndVersionChooseTheLists) {
 
     Draw(2);
     EXPECT_THAT(Lists(), ElementsAre(1, 2, 3, 5, 6, 7, 9, 10));
+    Draw(3);
+    EXPECT_THAT(Lists(), ElementsAre(1, 2, 3, 5, 6, 7, 9, 10));
     Draw(0, 2, 1857);
     EXPECT_THAT(Lists(), ElementsAre(4, 1, 3, 5, 6, 9, 10));
     bucket.bucket.shownHiddenEdges.SetAt(1, 0);

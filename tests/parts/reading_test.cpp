@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "model/entity.h"
 #include "parts/wire_frame.h"
 #include "tests/parts/stored_object.h"
 
@@ -96,6 +97,17 @@ TEST_F(Reading, RefusesAFaceWhoseArraysDoNotHoldItsStrips) {
                                               {"vertices of bytes", 1, {4}, 48, 12, 1}}) {
         EXPECT_THROW(read(face), fakemfc::CArchiveException) << face.fault;
     }
+}
+
+TEST_F(Reading, AFaceWhoseErrorWasCaughtHasNoStrips) {
+    // The first element catches the error of its member, a face whose first array exceeds the stream.
+    ArchiveWriter writer(629);
+    writer.Count(2).Object("moDrawing_c").Object("uoTempFaceTessData_c");
+    writer.DWords({0, 1000, 4, 100, 1, 1000}).Reference(writer.LastObject());
+    const auto faces = Read<uoTempBodyTessData_c>(writer).GetFaces();
+    ClearEntityReadError();
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(faces[0]->record.stripCount, 0);
 }
 
 TEST_F(Reading, ElementsOfAnotherClassAndRepeatedOnesBecomeNull) {

@@ -1,7 +1,6 @@
 #include "host/file_io.h"
 
 #include <array>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,9 +8,9 @@
 
 #include "tests/platform/compound_tools.h"
 #include "tests/support/files.h"
+#include "tests/support/full_disk.h"
 
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -138,29 +137,11 @@ TEST(SplitPath, TakesEitherSeparator) {
 
 #ifndef _WIN32
 
-/// While it lives, the disk seems full once a file has 1000 bytes.
-class SmallDisk {
-public:
-    SmallDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{1000, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~SmallDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_previous{};
-};
-
 TEST_F(FileIo, AFailedWriteIsRememberedUntilTheClose) {
     for (const long size : {2000, 100'000}) {
         const int file = Open(Wide(m_path), kQorOpenCreate);
         {
-            const SmallDisk disk;
+            const support::FullDisk disk(1000);
             QorWriteFile(Noise(size).data(), size, file);
             QorSeekFile(file, 0, kQorSeekSet);
         }
@@ -169,6 +150,14 @@ TEST_F(FileIo, AFailedWriteIsRememberedUntilTheClose) {
     }
     const int file = Open(L"/dev/full", kQorOpenCreate);
     EXPECT_TRUE(QorWriteIntelLong(1, file));
+    EXPECT_FALSE(QorCloseFile(file));
+}
+
+TEST_F(FileIo, NoFileGrowsBeyondWhatCanBeReadBack) {
+    const int file = Open(L"/dev/null", kQorOpenCreate);
+    QorSeekFile(file, INT32_MAX - 4, kQorSeekSet);
+    EXPECT_TRUE(QorWriteIntelLong(1, file));
+    EXPECT_FALSE(QorWriteIntelInt(1, file));
     EXPECT_FALSE(QorCloseFile(file));
 }
 
@@ -214,7 +203,7 @@ TEST_F(FileIo, RenameCrossesFileSystemsOrChangesNothing) {
     const std::wstring from = m_sandbox.Write("file", Noise(600'000));
     const std::wstring to = elsewhere.Write("tmp/target", {1});
     {
-        const SmallDisk disk;
+        const support::FullDisk disk(1000);
         EXPECT_FALSE(QorRenameW(from.c_str(), to.c_str()));
     }
     EXPECT_THAT(support::ReadFile(support::PathOf(to)), ElementsAre(1));

@@ -235,6 +235,14 @@ TEST_F(OleStorage, GivesASharedChainToOneStreamOnly) {
     EXPECT_EQ(ReadStream(m_storage, L"Folder\\Empty"), std::nullopt);
 }
 
+TEST_F(OleStorage, ListsANameOnceHoweverManyStreamsBearIt) {
+    Bytes file = m_file.Data();
+    const std::string_view name = "EMPTY";
+    for (std::size_t i = 0; i < name.size(); ++i) file[m_file.Field(kShort, 2 * i)] = name[i];
+    ASSERT_TRUE(Open(file));
+    EXPECT_THAT(m_storage.GetStreamNames(), ElementsAre(L"Folder\\Empty", L"Long"));
+}
+
 TEST_F(OleStorage, RefusesADifatInACircle) {
     const auto path = m_sandbox.Path("large");
     ASSERT_TRUE(WriteStreams(support::Wide(path), {{L"Data", Bytes(16'000'000)}}));

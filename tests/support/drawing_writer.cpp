@@ -19,13 +19,13 @@ std::wstring PictureStreamName(std::size_t index) {
     return L"Picture" + std::to_wstring(index);
 }
 
-void WriteLayers(ArchiveWriter& writer, const std::map<int, std::wstring>& layers) {
+void WriteLayers(ArchiveWriter& writer, const std::map<int, std::wstring>& layers, std::optional<int> hidden) {
     const auto writeCount = [&] { writer.Count(layers.size()).ZerosFrom(8000, 2); };
     writer.Object("uiLayerMgr_c");
     writeCount();
     for (const auto& [id, name] : layers) writer.DWord(id).String(name);
     writeCount();
-    for (const auto& layer : layers) writer.DWords({layer.first, 1});
+    for (const auto& layer : layers) writer.DWords({layer.first, layer.first == hidden ? 0 : 1});
 }
 
 void WriteItemSheets(ArchiveWriter& writer, const std::vector<EmbeddedObject>& objects) {
@@ -155,7 +155,7 @@ Bytes Drawing::DisplayLists(unsigned version) const {
     if (version >= 777) writer.Xform().Xform();
     writer.ZerosFrom(6000, 4).ZerosFrom(6191, 2).ZerosFrom(2608, 4);
     if (version >= 767) WriteLineFonts(writer, lineFonts);
-    if (version >= 3160) WriteLayers(writer, layers);
+    if (version >= 3160) WriteLayers(writer, layers, hiddenLayer);
     if (version >= 808) WriteItemSheets(writer, objects);
 
     writer.DWord(std::ssize(sheets));

@@ -143,6 +143,8 @@ struct Drawing {
     std::vector<DrawingSheet> sheets{};
     /// By id.
     std::map<int, std::wstring> layers{};
+    /// The id of one layer that is switched off.
+    std::optional<int> hiddenLayer{};
     /// By line type: "Visible", "Hidden" and so on.
     std::map<std::wstring, LineFont> lineFonts{};
     std::vector<DrawingView> views{};

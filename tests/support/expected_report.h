@@ -61,7 +61,8 @@ private:
         std::set<std::string> texts;
         for (const nlohmann::json& text : actual) texts.insert(Stripped(text.get<std::string>()));
         for (const nlohmann::json& text : expected) {
-            if (!texts.contains(Stripped(text.get<std::string>()))) m_differences.push_back(where + " lacks " + text.dump());
+            if (!texts.contains(Stripped(text.get<std::string>())))
+                m_differences.push_back(where + " lacks " + text.dump());
         }
     }
 

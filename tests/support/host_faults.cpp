@@ -1,9 +1,10 @@
 #include "tests/support/host_faults.h"
 
-#include <boost/make_shared.hpp>
 #include <cwchar>
 #include <stdexcept>
 #include <tuple>
+
+#include <boost/make_shared.hpp>
 
 #include "host/fonts.h"
 
@@ -11,16 +12,16 @@ namespace support {
 namespace {
 
 constexpr std::tuple kOperations{
-    &qorx::QORX_BeginNode,       &qorx::QORX_EndNode,           &qorx::QORX_AttachNode,
-    &qorx::QORX_InstanceBody,    &qorx::QORX_SetAttribute,      &qorx::QORX_CreateObjects,
-    &qorx::QORX_AddFileProperty, &qorx::QORX_InsertPMIEntity,   &qorx::QORX_DrawLine,
-    &qorx::QORX_DrawWidePolyline, &qorx::QORX_DrawPolygon,      &qorx::QORX_DrawEllipticArc,
-    &qorx::QORX_DrawMarkers,     &qorx::QORX_SetLineStyle,      &qorx::QORX_SetDrawState,
-    &qorx::QORX_SetPassFlags,    &qorx::QORX_SetLayers,         &qorx::QORX_SetViews,
-    &qorx::QORX_AddOverlay,      &qorx::QORX_CreateEntity,      &qorx::QORX_LinkGroup,
-    &qorx::QORX_SetNavigationLinks, &qorx::QORX_DrawText,       &qorx::QORX_GetTextExtent,
-    &qorx::QORX_GetTextExtentById, &qorx::QORX_GetFontManager,  &qorx::QORX_GetFontSource,
-    &qorx::QORX_GetOptionString, &qorx::QORX_GetOptionBool};
+    &qorx::QORX_BeginNode,          &qorx::QORX_EndNode,         &qorx::QORX_AttachNode,
+    &qorx::QORX_InstanceBody,       &qorx::QORX_SetAttribute,    &qorx::QORX_CreateObjects,
+    &qorx::QORX_AddFileProperty,    &qorx::QORX_InsertPMIEntity, &qorx::QORX_DrawLine,
+    &qorx::QORX_DrawWidePolyline,   &qorx::QORX_DrawPolygon,     &qorx::QORX_DrawEllipticArc,
+    &qorx::QORX_DrawMarkers,        &qorx::QORX_SetLineStyle,    &qorx::QORX_SetDrawState,
+    &qorx::QORX_SetPassFlags,       &qorx::QORX_SetLayers,       &qorx::QORX_SetViews,
+    &qorx::QORX_AddOverlay,         &qorx::QORX_CreateEntity,    &qorx::QORX_LinkGroup,
+    &qorx::QORX_SetNavigationLinks, &qorx::QORX_DrawText,        &qorx::QORX_GetTextExtent,
+    &qorx::QORX_GetTextExtentById,  &qorx::QORX_GetFontManager,  &qorx::QORX_GetFontSource,
+    &qorx::QORX_GetOptionString,    &qorx::QORX_GetOptionBool};
 static_assert(std::tuple_size_v<decltype(kOperations)> == kOperationCount);
 
 template <class Result, class... Parameters>

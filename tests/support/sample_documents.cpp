@@ -64,7 +64,8 @@ DisplayItems SampleItems() {
 }
 
 Bytes SampleProperties() {
-    return PropertySet({{"Text", "steel"}, {"Number", 7}, {"Real", 0.5}, {"Flag", true}, {"Date", FileTime{1ULL << 57}}});
+    return PropertySet(
+        {{"Text", "steel"}, {"Number", 7}, {"Real", 0.5}, {"Flag", true}, {"Date", FileTime{1ULL << 57}}});
 }
 
 Document SamplePart(unsigned version, const DisplayItems& annotations) {

@@ -17,7 +17,8 @@ constexpr int kShards = 8;
 
 bool HoldsDisplayLists(const fs::path& folder) {
     return std::any_of(fs::directory_iterator(folder), {}, [](const fs::directory_entry& dump) {
-        return dump.path().filename().string().find("Contents_DisplayLists") != std::string::npos && dump.file_size() > 0;
+        return dump.path().filename().string().find("Contents_DisplayLists") != std::string::npos &&
+               dump.file_size() > 0;
     });
 }
 

@@ -124,18 +124,27 @@ TEST_F(ViewerDrawing, APictureShowsTheActiveSheetUnlessAnotherIsChosen) {
 TEST_F(ViewerDrawing, PaintsLinesInTheirWidthStyleAndColour) {
     DisplayItems items;
     items.LineStyle(L"CONTINUOUS", 0x0000FF, 7).Line(Mm(-1e6, 90), Mm(1e6, 90));
-    items.LineStyle(L"CENTER", 0, 1).Line(Mm(10, 70), Mm(100, 70));
+    items.LineStyle(L"HIDDEN", 0, 1).Line(Mm(10, 70), Mm(100, 70));
     items.LineStyle(L"CONTINUOUS", 0, 1).Arc(Mm(70, 30), Mm(50, 10), Mm(50, 30));
     items.Polygon({Mm(100, 10), Mm(140, 10), Mm(100, 50)}, true);
     const Png png = Paint({.sheets = {SheetWith(items)}});
 
     EXPECT_EQ(png.At(100, 90.8), kRed);
     EXPECT_EQ(png.At(100, 91.3), kWhite);
-    EXPECT_EQ(png.At(20, 70), kBlack);
-    EXPECT_EQ(png.At(25.9, 70), kWhite) << "the first gap";
+    EXPECT_EQ(png.At(10.6, 70), kBlack);
+    EXPECT_EQ(png.At(11.6, 70), kWhite) << "the first gap";
     EXPECT_EQ(png.At(30, 30), kBlack);
     EXPECT_EQ(png.At(64.1, 15.9), kWhite) << "the quarter that the arc leaves out";
     EXPECT_EQ(png.At(110, 20), kBlack);
+}
+
+TEST_F(ViewerDrawing, LeavesOutALayerThatIsSwitchedOff) {
+    DisplayItems items;
+    items.LineStyle(L"CONTINUOUS", 0, 1, 7).Line(Mm(0, 10), Mm(50, 10));
+    items.LineStyle(L"CONTINUOUS", 0, 1, 3).Line(Mm(0, 20), Mm(50, 20));
+    const Png png = Paint({.sheets = {SheetWith(items)}, .layers = {{3, L"On"}, {7, L"Off"}}, .hiddenLayer = 7});
+    EXPECT_EQ(png.At(25, 10), kWhite);
+    EXPECT_EQ(png.At(25, 20), kBlack);
 }
 
 TEST_F(ViewerDrawing, StretchesTextToTheWidthThatTheDocumentStores) {
@@ -151,19 +160,26 @@ TEST_F(ViewerDrawing, StretchesTextToTheWidthThatTheDocumentStores) {
 }
 
 TEST_F(ViewerDrawing, PaintsPicturesUprightAndUnderTheGraphics) {
-    const support::SketchPicture redOverBlue{
-        .width = 1, .height = 2, .pixels = {255, 0, 0, 0, 0, 255}, .origin = Mm(10, 10), .pixelSize = 0.04};
-    const Png png = Paint({.sheets = {SheetWith(DisplayItems().LineStyle(L"CONTINUOUS", 0, 3).Line(Mm(0, 50), Mm(99, 50)))},
-                           .pictures = {redOverBlue}});
+    const support::SketchPicture redClearBlue{.width = 1,
+                                              .height = 3,
+                                              .pixels = {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255},
+                                              .hasAlpha = true,
+                                              .origin = Mm(10, 5),
+                                              .pixelSize = 0.03};
+    const Png png =
+        Paint({.sheets = {SheetWith(DisplayItems().LineStyle(L"CONTINUOUS", 0, 3).Line(Mm(0, 90), Mm(99, 90)))},
+               .pictures = {redClearBlue}});
     EXPECT_EQ(png.At(15, 85), kRed);
-    EXPECT_EQ(png.At(45, 15), kBlue);
-    EXPECT_EQ(png.At(30, 50), kBlack);
+    EXPECT_EQ(png.At(35, 15), kBlue);
+    EXPECT_GT(png.At(25, 50) & kBlue, 0xF0U) << "the sheet shows through";
+    EXPECT_EQ(png.At(30, 90), kBlack);
     EXPECT_EQ(png.At(55, 15), kWhite);
 }
 
 TEST_F(ViewerDrawing, ShadesTheNearerComponentInsideTheViewsOutline) {
     const auto cube = [](const wchar_t* name, double z, std::uint32_t colour) {
-        return support::Component{.name = name, .part = 0, .placement = {Mm(0, 0, z)}, .colour = support::Colour{colour}};
+        return support::Component{
+            .name = name, .part = 0, .placement = {Mm(0, 0, z)}, .colour = support::Colour{colour}};
     };
     const support::Assembly assembly{
         {support::Cuboid(Mm(40, 40, 40))},
@@ -185,8 +201,30 @@ TEST_F(ViewerDrawing, ShadesTheNearerComponentInsideTheViewsOutline) {
     EXPECT_NEAR(projected.Ink().max.x, 140.0, 0.5);
 }
 
-constexpr double kWildNumbers[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                   -1e308, 1e30, 5000.0, 1e-300, 0.0};
+TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
+    const support::Assembly oneBehindTheOther{
+        {support::Cuboid(Mm(40, 40, 40))},
+        {{.name = L"Near-1@Top", .part = 0}, {.name = L"Far-1@Top", .part = 0, .placement = {Mm(20, 20, -50)}}}};
+    constexpr int kWireFrame = 0;
+    constexpr int kHiddenLinesRemoved = 2;
+    for (const int type : {kWireFrame, kHiddenLinesRemoved}) {
+        const Png png = Paint({.sheets = {SheetWith({})},
+                               .views = {{.position = Mm(100, 30), .type = type, .model = 0}},
+                               .models = {{oneBehindTheOther}}});
+        EXPECT_EQ(png.At(150, 50), kBlack);
+        EXPECT_EQ(png.At(130, 50), type == kWireFrame ? kBlack : kWhite) << "the same edge, behind the near cube";
+        EXPECT_EQ(png.At(110, 40), kWhite) << "a diagonal of the face";
+        EXPECT_EQ(png.At(110, 60), kWhite) << "the other diagonal";
+    }
+}
+
+constexpr double kWildNumbers[] = {std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::infinity(),
+                                   -1e308,
+                                   1e30,
+                                   5000.0,
+                                   1e-300,
+                                   0.0};
 
 TEST_F(ViewerDrawing, PaintsWhatIsSoundAmongWildNumbers) {
     Drawing drawing{.models = {{support::Cuboid(Mm(10, 10, 10))}}};
@@ -205,7 +243,8 @@ TEST_F(ViewerDrawing, PaintsWhatIsSoundAmongWildNumbers) {
     drawing.sheets = {SheetWith(items.LineStyle(L"CONTINUOUS", 0x0000FF, 7).Line(Mm(0, 90), Mm(200, 90)))};
 
     EXPECT_EQ(Paint(drawing).At(100, 90), kRed);
-    for (const char* name : {"sheet.pdf", "sheet.svg"}) EXPECT_EQ(View(drawing, {"-o", m_sandbox.Path(name)}).status, 0);
+    for (const char* name : {"sheet.pdf", "sheet.svg"})
+        EXPECT_EQ(View(drawing, {"-o", m_sandbox.Path(name)}).status, 0);
 }
 
 TEST_F(ViewerDrawing, ASheetOfAbsurdSizeIsDamaged) {

@@ -78,17 +78,18 @@ TEST_F(ViewerModel, ExportsTheVisibleComponents) {
     EXPECT_NEAR(solid.volume, 1000.0, 1e-2);
 
     ASSERT_EQ(View({document, "-o", m_sandbox.Path("model.wrl")}).status, 0);
-    EXPECT_THAT(ReadText(m_sandbox.Path("model.wrl")),
-                testing::AllOf(testing::StartsWith("#VRML V1.0 ascii\n"), HasSubstr("0.01000,"), Not(HasSubstr("1.01000")),
-                               testing::ContainsRegex("diffuseColor +1.00000 +0.00000 +0.00000")));
+    EXPECT_THAT(
+        ReadText(m_sandbox.Path("model.wrl")),
+        testing::AllOf(testing::StartsWith("#VRML V1.0 ascii\n"), HasSubstr("0.01000,"), Not(HasSubstr("1.01000")),
+                       testing::ContainsRegex("diffuseColor +1.00000 +0.00000 +0.00000")));
 }
 
 TEST_F(ViewerModel, CopesWithADeepTreeAndNamesThatAreNoText) {
     std::wstring path = L"\x1b[2J\xD800@Top";
     for (int level = 0; level < 20000; ++level) path += L"/A@B";
     const support::Assembly assembly{{support::Cuboid({1.0, 1.0, 1.0})}, {{.name = path, .part = 0}}};
-    const ViewerRun run = View(
-        {Save(support::MakeDocument("moAssembly_c", 7000).Add(kDisplayLists, support::AssemblyStream(7000, assembly)))});
+    const ViewerRun run = View({Save(
+        support::MakeDocument("moAssembly_c", 7000).Add(kDisplayLists, support::AssemblyStream(7000, assembly)))});
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output.substr(0, 200), HasSubstr("\n   [2J\uFFFD\n"));
 }
@@ -111,6 +112,8 @@ TEST_F(ViewerModel, SaysWhyADocumentCannotBeShown) {
         {Save(support::MakeDocument("moPart_c", 10000).Container(), "new"), "saved by a release newer than 2016"},
         {Save(support::MakeDocument("moPart_c", 7000), "bare"), "saved without display data"},
         {Save(firstHalf(support::ReadFile(Save(PartDocument()))), "cut file"), "damaged"},
+        {Save(firstHalf(support::ContainerWriter().Stream("Contents/Config-0", shortStream).Data()), "cut container"),
+         "damaged"},
         {Save(PartDocument().Add(kDisplayLists, shortStream), "cut stream"), "damaged"},
         {Save(support::MakeDocument("moPart_c", 7000).Add(kDisplayLists + L"__ZLB", Bytes(99, 7)), "noise"), "damaged"},
     };

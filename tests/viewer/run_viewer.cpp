@@ -16,7 +16,8 @@ constexpr std::size_t kStlCountOffset = 80;
 constexpr std::size_t kStlHeaderSize = 84;
 constexpr std::size_t kStlFacetSize = 50;
 
-int Spawn(std::vector<std::string> arguments, const std::filesystem::path& output, const std::filesystem::path& errors) {
+int Spawn(std::vector<std::string> arguments, const std::filesystem::path& output,
+          const std::filesystem::path& errors) {
     std::vector<char*> pointers;
     pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -43,7 +44,8 @@ std::vector<CQorPoint> BinaryCorners(const std::string& bytes) {
     for (std::size_t offset = kStlHeaderSize; offset < bytes.size(); offset += kStlFacetSize) {
         float values[4][3];
         std::memcpy(values, &bytes[offset], sizeof values);
-        for (int corner = 1; corner <= 3; ++corner) corners.emplace_back(values[corner][0], values[corner][1], values[corner][2]);
+        for (int corner = 1; corner <= 3; ++corner)
+            corners.emplace_back(values[corner][0], values[corner][1], values[corner][2]);
     }
     return corners;
 }

@@ -62,6 +62,11 @@ TEST(Archive, RefusesWhatAStreamCannotMean) {
     for (int i = 0; i < CArchive::kMaxDepth - 1; ++i) nested.Object("CObArray").Count(1);
     EXPECT_EQ(ErrorOf(ArchiveWriter(nested).Object("CObject")), "none");
     EXPECT_EQ(ErrorOf(nested.Object("CObArray").Count(1).Object("CObject")), "CArchive: objects nest too deeply.");
+
+    // Every array claims the same zeros.
+    ArchiveWriter greedy;
+    for (int i = 0; i < 100; ++i) greedy.Object("CObArray").Count(1000);
+    EXPECT_EQ(ErrorOf(greedy.Zeros(2000)), "CArchive: too many objects lie past the end.");
 }
 
 TEST(Archive, GivesSlotsOnlyObjectsThatFitAndAClaimOnlyOnce) {

@@ -72,6 +72,12 @@ TEST_F(Parser, EndsStringsAtANul) {
     EXPECT_EQ(parser.ReadWChar(), L'B');
 }
 
+TEST_F(Parser, AStringThatEndsEarlyKeepsNoRoomForItsStatedLength) {
+    std::wstring text;
+    Open(Bytes{'A', 0, 0, 0}).ReadWString(text, 4000);
+    EXPECT_LT(text.capacity(), 100U);
+}
+
 TEST_F(Parser, ReadsCompoundValues) {
     CParser& parser =
         Open(ArchiveWriter().DWord(1).Word(2).Word(3).DWords({4, 5}).Point({6, 7, 8}).DWords({9, 1}).Data());

@@ -182,6 +182,12 @@ TEST_F(Paragraph, MeasuringStaysInProportionToTheTextForEveryWidthAndMeasure) {
             }
         }
     }
+
+    // Half of this word counts as having no width, and still a line has room for one character only.
+    measured = 0;
+    characterWidth = 2e-7 / kLength;
+    DrawWrapped(Repeated(L"a", kLength), 1.5 * characterWidth, true);
+    EXPECT_LT(measured, kLength * kLength / 8);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(DrawingOverlays, IdentitiesResolveByKindAndOnlyWhileTheirRestoreRuns) {
 
 TEST_F(DrawingOverlays, OtherModesProjectTheModelOrLeaveItOut) {
     AddModelView();
-    for (const int mode : {CSLDOptions::kModelsProjected, 0}) {
+    for (const int mode : {static_cast<int>(CSLDOptions::kModelsProjected), 0}) {
         options.modelViewMode = mode;
         ASSERT_EQ(Draw(), kRestored);
         EXPECT_THAT(host.overlays, IsEmpty());
