@@ -28,7 +28,8 @@ void PrintModel(std::ostream& out, const Model& model, bool withAnnotations) {
         for (const std::string& text : annotations.texts) out << "  " << Printable(text) << '\n';
     }
     if (!model.Properties().empty()) out << "\nProperties:\n";
-    for (const auto& [name, value] : model.Properties()) out << "  " << Printable(name + ": " + value) << '\n';
+    for (const auto& [name, value] : model.Properties())
+        out << "  " << Printable(name) << ": " << Printable(value) << '\n';
 }
 
 void PrintSheets(std::ostream& out, const Findings& findings) {
