@@ -3,7 +3,7 @@
 namespace symbols {
 namespace {
 
-/// The line of no length at x = -0.96 draws nothing, but counts in the width that the symbol takes in a text.
+/// The line of no length at x = -0.96 shows at most as a dot, but counts in the width that the symbol takes in a text.
 constexpr DrawnSymbol kAnsiSpacerRows[] = {
     {L"SPB",
      {Line{{-0.96, 0}, {-0.96, 0}}, Line{{0, -1.76}, {0, 1.76}}, Line{{0, 0.8}, {3.2, 0.8}},
