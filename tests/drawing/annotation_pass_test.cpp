@@ -125,7 +125,8 @@ TEST_F(Annotations, TextsFaceTheViewInTheFontThatWasCurrent) {
     uoDisplayText_c text;
     text.text = L"ab";
     text.angle = kPi / 2;
-    text.anchor = 4;
+    // Bottom right, with flags above the code that the layout does not take.
+    text.anchor = 0x70000 + 4;
     const float advances[] = {1.0F, 2.0F, 3.0F};
     // Too small to be snapped to pixels, as the builder's version 0 would have it.
     font.height = 0.002;
