@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -95,8 +96,9 @@ private:
     }
 
     void AddText(const uoDisplayText_c& text) {
-        m_renderer.QueueText(text.text, text.position.ToQor(), Turned(m_viewPlane, text.angle), text.anchor, false,
-                             0.0);
+        // The item keeps other flags above the anchor code, as on a sheet.
+        const int anchor = static_cast<std::uint16_t>(text.anchor);
+        m_renderer.QueueText(text.text, text.position.ToQor(), Turned(m_viewPlane, text.angle), anchor, false, 0.0);
     }
 
     void AddNote(const uoDisplayNote_c& note) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -89,9 +90,13 @@ TEST_F(Annotations, ArcsRunCounterClockwiseFromStartToEnd) {
     Add(kArcItem, uoDisplayArc_c{{1, 2, 0}, {3, 0, 0}, {1, 0, 0}, mgVector_c::ZAxis()});
     Add(kArcItem, uoDisplayArc_c{{1, 2, 0}, {1, 2, 0}, {1, 0, 0}, mgVector_c::ZAxis()});
     Add(kEllipseItem, uoDisplayEllipse_c{{0, 1, 0}, {4, 0, 0}, {}, mgVector_c::XAxis(), mgVector_c::YAxis(), 4, 1});
+    // Off its axes, a point's parameter tells the major radius from the minor one.
+    const double diagonal = std::sqrt(0.5);
+    Add(kEllipseItem, uoDisplayEllipse_c{
+                          {4 * diagonal, diagonal, 0}, {-4, 0, 0}, {}, mgVector_c::XAxis(), mgVector_c::YAxis(), 4, 1});
     const auto& arcs = BuildOneEntity().GetArcs();
 
-    ASSERT_EQ(arcs.size(), 3U);
+    ASSERT_EQ(arcs.size(), 4U);
     EXPECT_THAT(arcs[0].direction, IsAt(0, 1, 0));
     EXPECT_EQ(arcs[0].radius, 2.0);
     EXPECT_DOUBLE_EQ(arcs[0].range.second, 1.5 * kPi);
@@ -100,6 +105,8 @@ TEST_F(Annotations, ArcsRunCounterClockwiseFromStartToEnd) {
     EXPECT_EQ(arcs[2].ratio, 4.0);
     EXPECT_DOUBLE_EQ(arcs[2].range.first, 0.5 * kPi);
     EXPECT_DOUBLE_EQ(arcs[2].range.second, 2 * kPi);
+    EXPECT_DOUBLE_EQ(arcs[3].range.first, 0.25 * kPi);
+    EXPECT_DOUBLE_EQ(arcs[3].range.second, kPi);
 }
 
 TEST_F(Annotations, AParabolaMayOpenInAnyDirectionAndHasABoundedNumberOfPoints) {
@@ -125,7 +132,8 @@ TEST_F(Annotations, TextsFaceTheViewInTheFontThatWasCurrent) {
     uoDisplayText_c text;
     text.text = L"ab";
     text.angle = kPi / 2;
-    text.anchor = 4;
+    // Bottom right, with flags above the code that the layout does not take.
+    text.anchor = 0x70000 + 4;
     const float advances[] = {1.0F, 2.0F, 3.0F};
     // Too small to be snapped to pixels, as the builder's version 0 would have it.
     font.height = 0.002;
