@@ -1,8 +1,8 @@
 #include "parts/stl_writer.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "access/host_link.h"
 #include "parts/strips.h"
@@ -10,21 +10,8 @@
 namespace {
 
 using Triangle = std::array<CQorPoint, kTriangleCorners>;
-using Floats = std::array<float, kFloatsPerVertex>;
 
-/// As the file has it, but for the padding at the end.
-struct Facet {
-    Floats normal;
-    std::array<Floats, kTriangleCorners> corners;
-    std::uint16_t attribute;
-};
-constexpr long kFacetSize = 50;
-static_assert(std::endian::native == std::endian::little);
-static_assert(offsetof(Facet, attribute) + sizeof(Facet::attribute) == kFacetSize);
-
-Floats ToFloats(const CQorPoint& point) {
-    return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
-}
+constexpr std::int16_t kFacetAttribute = 0;
 
 /// Of the three vertices from `first` on; not normalised.
 CQorPoint MeanNormal(const float* normals, std::size_t first) {
@@ -32,11 +19,18 @@ CQorPoint MeanNormal(const float* normals, std::size_t first) {
     return {sum.x / kTriangleCorners, sum.y / kTriangleCorners, sum.z / kTriangleCorners};
 }
 
+void WritePoint(int file, const CQorPoint& point) {
+    for (const double value : {point.x, point.y, point.z}) QorWriteIntelFloat(static_cast<float>(value), file);
+}
+
+/// All but the attribute word, which follows the preview.
 void WriteFacet(int file, const Triangle& triangle, const CQorPoint& normal) {
     const auto& [a, b, c] = triangle;
     const bool reversed = (b - a).mult(c - a).Dot(normal) < 0.0;
-    const Facet facet{ToFloats(normal), {ToFloats(a), ToFloats(reversed ? c : b), ToFloats(reversed ? b : c)}, 0};
-    QorWriteFile(&facet, kFacetSize, file);
+    WritePoint(file, normal);
+    WritePoint(file, a);
+    WritePoint(file, reversed ? c : b);
+    WritePoint(file, reversed ? b : c);
 }
 
 void DrawOutline(const HostLink& link, const Triangle& triangle) {
@@ -59,6 +53,7 @@ void CSWMeshToSTL::AddFaceTess(int stripCount, const int* stripLengths, const fl
             WriteFacet(file, triangle, transform * MeanNormal(normals, vertex - 2) - origin);
             DrawOutline({handle, host}, triangle);
             ++facetCount;
+            QorWriteIntelInt(kFacetAttribute, file);
         }
     }
 }

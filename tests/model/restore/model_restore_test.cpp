@@ -96,6 +96,17 @@ TEST_F(ModelRestore, SaysWhyItCannot) {
     EXPECT_THAT(host.bodies, IsEmpty());
 }
 
+TEST_F(ModelRestore, TheLastOfTwoDisplayListsCountsAndEndsTheSearchForProperties) {
+    const Document document =
+        PartDocument(7000)
+            .Add(kDisplayLists, Bytes(4, 0))
+            .Add(std::wstring(kDisplayLists) + L"_2", support::PartStream(7000, support::Cuboid({1, 2, 3})))
+            .Add(support::kSummaryStreamName, support::PropertySet({{"Material", std::string("6061")}}));
+    EXPECT_EQ(Restore(document), kRestored);
+    EXPECT_EQ(host.bodies.size(), 1U);
+    EXPECT_THAT(host.fileProperties, IsEmpty());
+}
+
 TEST_F(ModelRestore, ADocumentWithoutTessellationRestoresToNothing) {
     for (const Document& document :
          {PartDocument(7000, {.hasTessellation = false}), PartDocument(7000).Add(kDisplayLists, {}),
