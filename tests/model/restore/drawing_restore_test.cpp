@@ -216,6 +216,16 @@ TEST_F(DrawingRestore, AStreamThatEndsEarlyFails) {
     }
 }
 
+TEST_F(DrawingRestore, ViewArraysThatCannotBeDecodedFailButMissingOnesDoNot) {
+    constexpr const wchar_t* kViewArrays = L"Contents\\VBLists__ZLB";
+    AddView(0, 10);
+    support::Document document = drawing.ToDocument(8000);
+    EXPECT_EQ(Draw(Open(document.Add(kViewArrays, support::Bytes(40, 1)))), kRestoreFailed);
+    std::erase_if(document.streams, [&](const auto& stream) { return stream.first == kViewArrays; });
+    EXPECT_EQ(Draw(Open(document)), kRestored);
+    EXPECT_THAT(host.shapes, IsEmpty());
+}
+
 TEST_F(DrawingRestore, ListsNeedNotAgreeWithTheViews) {
     drawing.models = {{support::Cuboid({1, 1, 1})}};
     AddView(0, 10).model = 1;
