@@ -92,14 +92,20 @@ void SheetViews::BuildModels(ViewArrays& arrays) {
 void SheetViews::BuildModel(const ReferencedModel& model, const std::vector<SDrawingView>& views) {
     const auto [handle, host] = m_host;
     const std::int32_t mode = RestoreOptions().modelViewMode;
+    // A model is a part or an assembly; should it hold both, the part is shown.
     if (mode == CSLDOptions::kModelsAsOverlays) {
-        if (model.part != nullptr) m_builder.BuildPartViews(handle, host, views, model.part, model.visualProperties);
-        if (model.assembly != nullptr)
+        if (model.part != nullptr) {
+            m_builder.BuildPartViews(handle, host, views, model.part, model.visualProperties);
+        } else if (model.assembly != nullptr) {
             m_builder.BuildAssemblyViews(handle, host, views, model.assembly, model.visualProperties);
+        }
     } else if (mode == CSLDOptions::kModelsProjected) {
         for (const SDrawingView& view : views) {
-            if (model.part != nullptr) model.part->Build2D(handle, host, view.transform, view.position);
-            if (model.assembly != nullptr) model.assembly->Build2D(handle, host, view.transform, view.position);
+            if (model.part != nullptr) {
+                model.part->Build2D(handle, host, view.transform, view.position);
+            } else if (model.assembly != nullptr) {
+                model.assembly->Build2D(handle, host, view.transform, view.position);
+            }
         }
     }
 }

@@ -125,13 +125,13 @@ void WriteView(ArchiveWriter& writer, const DrawingView& view) {
     writer.Xform(view.xAxis, view.yAxis, view.zAxis, {}, view.scale).Xform(view.position).DWord(0);
     for (const double bound : view.rectangle) writer.Double(bound);
     writer.ZerosFrom(2754, 32).DWord(view.sheet);
-    if (version >= 767) writer.DWords({view.type, 0, 0});
+    if (version >= 767) writer.DWords({view.type, view.hidesTangents, view.tangentMode});
     writer.ZerosFrom(1861, 8);
     if ((version >= 777 && version < 2606) || version >= 2758) {
         writer.Count(view.overrides.size());
         for (const ComponentOverride& property : view.overrides) WriteOverride(writer, property);
     }
-    if (version >= 1337) writer.Double(-1.0).Box();
+    if (version >= 1337) writer.Double(-1.0).Box(view.boundsCentre, view.boundsRadius);
     writer.ZerosFrom(1882, 4);
     WriteOutlines(writer, view);
     writer.ZerosFrom(2607, 37).ZerosFrom(2755, 4);

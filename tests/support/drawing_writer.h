@@ -57,6 +57,13 @@ struct DrawingView {
     CQorPoint zAxis{0.0, 0.0, 1.0};
     /// 1 shows hidden edges in grey, 2 removes them.
     int type = 0;
+    /// Tangent edges are drawn with `tangentMode` 0 as visible edges and with 1 in their own line font; with any other
+    /// mode, or when `hidesTangents` is set, they are not drawn.
+    int hidesTangents = 0;
+    int tangentMode = 0;
+    /// Of the model, in model coordinates; a radius that is not positive leaves them unset.
+    CQorPoint boundsCentre{};
+    double boundsRadius = -2.0;
 
     /// In sheet coordinates.
     DisplayItems items{};

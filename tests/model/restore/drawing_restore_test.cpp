@@ -155,6 +155,36 @@ TEST_F(DrawingRestore, TheViewIndexPicksOneViewOfTheSheet) {
     EXPECT_EQ(host.views[1].range, CQorRange({30, 0, 0}, {31, 2, 0}));
 }
 
+TEST_F(DrawingRestore, AViewsTangentSettingsChooseHowItsTangentEdgesAreDrawn) {
+    drawing.lineFonts = {{L"Visible", {L"CONTINUOUS", 1}}, {L"TanVisible", {L"PHANTOM", 3}}};
+    DrawingView& view = AddView(0, 10);
+    view.edges[0].list = support::ViewEdge::kTangent;
+    using Pen = std::pair<double, int>;
+    const struct {
+        int hides, mode;
+        std::vector<Pen> pens;
+    } cases[] = {{0, 0, {{2, kQorContinuous}}}, {0, 1, {{4, kQorPhantom}}}, {0, 5, {}}, {7, 0, {}}, {7, 1, {}}};
+    for (const auto& [hides, mode, pens] : cases) {
+        std::tie(view.hidesTangents, view.tangentMode) = std::pair(hides, mode);
+        ASSERT_EQ(Draw(), kRestored);
+        std::vector<Pen> drawn;
+        for (const auto& shape : host.shapes) drawn.emplace_back(shape.width, shape.lineStyle);
+        EXPECT_EQ(drawn, pens) << hides << ", " << mode;
+    }
+}
+
+TEST_F(DrawingRestore, AViewsRangeIsASquareAboutItsModelOrElseItsRectangle) {
+    DrawingView& view = AddView(0, 10);
+    view.scale = 0.5;
+    view.boundsCentre = {2, 4, 0};
+    for (const auto& [radius, range] :
+         {std::pair(2.0, CQorRange({10, 1, 0}, {12, 3, 0})), std::pair(-1.0, CQorRange({10, 0, 0}, {11, 2, 0}))}) {
+        view.boundsRadius = radius;
+        ASSERT_EQ(Draw(), kRestored);
+        EXPECT_EQ(host.views.at(0).range, range) << radius;
+    }
+}
+
 TEST_F(DrawingRestore, OneObjectRestoresSheetAfterSheet) {
     drawing.sheets[0].items.Font(L"Arial", 0.01);
     drawing.objects = {{.streams = {{L"CONTENTS", {1}}}}};
@@ -184,6 +214,16 @@ TEST_F(DrawingRestore, AStreamThatEndsEarlyFails) {
             EXPECT_EQ(Draw(Open(drawing.ToDocument(8000, false).Add(name, cut))), kRestoreFailed) << size;
         }
     }
+}
+
+TEST_F(DrawingRestore, ViewArraysThatCannotBeDecodedFailButMissingOnesDoNot) {
+    constexpr const wchar_t* kViewArrays = L"Contents\\VBLists__ZLB";
+    AddView(0, 10);
+    support::Document document = drawing.ToDocument(8000);
+    EXPECT_EQ(Draw(Open(document.Add(kViewArrays, support::Bytes(40, 1)))), kRestoreFailed);
+    std::erase_if(document.streams, [&](const auto& stream) { return stream.first == kViewArrays; });
+    EXPECT_EQ(Draw(Open(document)), kRestored);
+    EXPECT_THAT(host.shapes, IsEmpty());
 }
 
 TEST_F(DrawingRestore, ListsNeedNotAgreeWithTheViews) {
