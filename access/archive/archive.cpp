@@ -75,7 +75,7 @@ CArchive::Tag CArchive::ReadTag() {
     if (HasReadPastEnd() && ++m_tagsPastEnd > GetSize() + kMaxDepth) {
         throw CArchiveException("CArchive: too many objects lie past the end.");
     }
-    if (word == kNullTag) return {0, false};
+    if (word == kNullTag) return {0, false, true};
 
     std::string_view className;
     if (word == kNewClassTag) {
@@ -100,7 +100,7 @@ CArchive::Tag CArchive::ReadTag() {
 
 bool CArchive::ReadClass(std::string_view& className, CObject*& object) {
     const Tag tag = ReadTag();
-    className = tag.index == 0 ? std::string_view() : m_loadTable[tag.index].className;
+    className = tag.isNullTag ? std::string_view() : m_loadTable[tag.index].className;
     if (!tag.isNew) object = m_loadTable[tag.index].object;
     return true;
 }

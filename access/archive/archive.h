@@ -131,9 +131,10 @@ private:
         bool claimed = false;
     };
     struct Tag {
-        /// Of the object's entry; 0 for the null object.
+        /// Of the object's entry; 0 for the null object, which a reference may also name.
         std::size_t index;
         bool isNew;
+        bool isNullTag = false;
     };
 
     Tag ReadTag();

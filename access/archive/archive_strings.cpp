@@ -1,6 +1,7 @@
 #include "access/archive/archive_strings.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "access/archive/archive.h"
 #include "host/conversions.h"
@@ -8,17 +9,30 @@
 namespace {
 
 constexpr std::int64_t kWideMarker = -1;
+constexpr std::uint16_t kWideMarkerWord = 0xFFFE;
+/// A 32-bit length that the object, which keeps lengths in a `long`, takes for the marker too.
+constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
+
+/// A length prefix of one, three or seven bytes; nothing for the marker of UTF-16 text.
+std::optional<std::uint32_t> ReadLengthPrefix(fakemfc::CArchive& archive) {
+    const auto byte = archive.Get<std::uint8_t>();
+    if (byte < 0xFF) return byte;
+    const auto word = archive.Get<std::uint16_t>();
+    if (word == kWideMarkerWord) return std::nullopt;
+    if (word < 0xFFFF) return word;
+    return archive.Get<std::uint32_t>();
+}
 
 struct StringHead {
     bool isWide;
     std::uint32_t length;
 };
 
+/// Unlike `CUnicodeString`, the plain string takes every 32-bit value for a length.
 StringHead ReadStringHead(fakemfc::CArchive& archive) {
-    const std::int64_t length = CUnicodeString::ReadStringLength(archive);
-    if (length != kWideMarker) return {false, static_cast<std::uint32_t>(length)};
+    if (const auto length = ReadLengthPrefix(archive)) return {false, *length};
     // A second marker stands for the empty string.
-    return {true, static_cast<std::uint32_t>(std::max<std::int64_t>(CUnicodeString::ReadStringLength(archive), 0))};
+    return {true, ReadLengthPrefix(archive).value_or(0)};
 }
 
 template <class Unit>
@@ -70,23 +84,21 @@ CUnicodeString::CUnicodeString(const char* text) {
 }
 
 std::int64_t CUnicodeString::ReadStringLength(fakemfc::CArchive& archive) {
-    const auto byte = archive.Get<std::uint8_t>();
-    if (byte < 0xFF) return byte;
-    const auto word = archive.Get<std::uint16_t>();
-    if (word == 0xFFFE) return kWideMarker;
-    if (word < 0xFFFF) return word;
-    const auto dword = archive.Get<std::uint32_t>();
-    return dword == 0xFFFFFFFF ? kWideMarker : dword;
+    const auto length = ReadLengthPrefix(archive);
+    if (!length || *length == kAllOnes) return kWideMarker;
+    return *length;
 }
 
 void CUnicodeString::Serialize(fakemfc::CArchive& archive) {
     Empty();
-    const StringHead head = ReadStringHead(archive);
-    if (head.isWide) {
-        const std::u16string units = ReadUnits<char16_t>(archive, head.length);
-        AssignWide(units.data(), static_cast<long>(units.size()));
+    const std::int64_t length = ReadStringLength(archive);
+    if (length == kWideMarker) {
+        // The marker once more stands for the empty string.
+        const std::int64_t units = std::max<std::int64_t>(ReadStringLength(archive), 0);
+        const std::u16string text = ReadUnits<char16_t>(archive, static_cast<std::uint32_t>(units));
+        AssignWide(text.data(), static_cast<long>(text.size()));
     } else {
-        const std::string bytes = ReadUnits<char>(archive, head.length);
+        const std::string bytes = ReadUnits<char>(archive, static_cast<std::uint32_t>(length));
         AssignNarrow(bytes.data(), static_cast<long>(bytes.size()));
     }
 }

@@ -32,7 +32,7 @@ public:
     explicit CUnicodeString(const char* text);
 
     void Serialize(fakemfc::CArchive& archive) override;
-    /// A length prefix, or -1 for the marker of UTF-16 text.
+    /// A length prefix, or -1 for the marker of UTF-16 text and for a 32-bit length of all ones.
     static std::int64_t ReadStringLength(fakemfc::CArchive& archive);
 
     void AssignWide(const char16_t* units, long count);

@@ -10,6 +10,7 @@
 #include "access/stream_dump.h"
 #include "access/stream_extraction.h"
 #include "access/string_conversion.h"
+#include "tests/platform/compound_tools.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -75,5 +76,27 @@ TEST(Corpus, EveryDocumentGivesItsDisplayListsAndProperties) {
     EXPECT_GT(comparedProperties, 0U);
     EXPECT_THAT(sandbox.TempFiles(), testing::IsEmpty());
 }
+
+#ifndef _WIN32
+TEST(Corpus, GsfReadsWhatTheDocumentsAreConvertedTo) {
+    const auto corpus = CorpusFolder();
+    if (!corpus) GTEST_SKIP() << "this machine has no corpus";
+    const Sandbox sandbox;
+    int compared = 0;
+    for (const auto& document : DocumentsIn(*corpus)) {
+        CSWFileValidator validator(Wide(document));
+        validator.Validate();
+        const TempFile converted(validator.GetSolidWorks2015DocFile());
+        if (converted.IsEmpty()) continue;
+        SCOPED_TRACE(document.filename());
+        const std::optional<Streams> streams = ReadStreams(converted.Path());
+        ASSERT_TRUE(streams);
+        EXPECT_FALSE(streams->empty());
+        ExpectGsfReads(PathOf(converted.Path()), *streams);
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+#endif
 
 }  // namespace

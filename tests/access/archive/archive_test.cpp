@@ -26,6 +26,7 @@ TEST(Archive, ResolvesClassesAndReferences) {
     writer.Object("CObArray").Count(5).Reference(2).NullObject().Object("CDWordArray").Count(1).DWord(7);
     writer.Object("CDWordArray").Count(0).Word(0x7FFF).DWord(4);
     writer.Object("Unknown").DWord(42).Word(0x7FFF).DWord(0x80000003).Count(0).Reference(4);
+    writer.Word(0x7FFF).DWord(0).NullObject();
     WrittenArchive archive(writer);
 
     const auto* const array = archive->ReadObjectAs<CObArray>();
@@ -45,6 +46,13 @@ TEST(Archive, ResolvesClassesAndReferences) {
     archive->ReadClass(name, object);
     EXPECT_EQ(name, "CDWordArray");
     EXPECT_EQ(object, array->GetAt(2));
+    // The null object has a name when a reference names it, and none for the null tag.
+    for (const std::string_view expected : {"null pointer", ""}) {
+        object = array->GetAt(2);
+        archive->ReadClass(name, object);
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(object, nullptr);
+    }
     EXPECT_TRUE(archive.IsAtEnd());
 }
 
@@ -142,6 +150,20 @@ TEST(ArchiveStrings, DecodeEveryPrefix) {
         EXPECT_EQ(unicode.Text(), text);
         EXPECT_EQ(second.IsAtEnd(), complete);
     }
+}
+
+TEST(ArchiveStrings, OnlyTheObjectTakesALengthOfAllOnesForTheMarker) {
+    const Bytes stored = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2, 'A', 0, 'B', 0};
+    WrittenArchive first(ArchiveWriter().Raw(stored));
+    CString plain;
+    *first >> plain;
+    EXPECT_EQ(plain, (std::wstring{2, L'A', 0, L'B', 0}));
+
+    WrittenArchive second(ArchiveWriter().Raw(stored));
+    CUnicodeString unicode;
+    unicode.Serialize(*second);
+    EXPECT_EQ(unicode.Text(), L"AB");
+    EXPECT_TRUE(second.IsAtEnd());
 }
 
 TEST(ArchiveStrings, OnlyThePlainOneEndsAtANulUnit) {
