@@ -148,6 +148,21 @@ TEST(BucketEdges, ReadFlatAndSpatialPointsAndTheirStyle) {
     }
 }
 
+TEST(ViewBucket, ReadsFlatEdgesAndAnyCountOfShownHiddenEdges) {
+    ArchiveWriter writer(1236);
+    writer.Object("uiViewBucket_c").Zeros(44).DWord(1).Xform();
+    writer.DWord(1).DWords({0, 0, 0, 2}).Float(1).Float(2).Float(3).Float(4).Byte(0).DWord(0);
+    writer.Zeros(6 * 4).DWord(0).Count(0).Count(0).DWord(0x80000000).Zeros(36);
+    WrittenArchive archive(writer);
+    g_bBucket2D = false;
+    const gcBucket_c& bucket = archive->ReadObjectAs<uiViewBucket_c>()->bucket;
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_FALSE(g_bBucket2D);
+    EXPECT_TRUE(bucket.is2D);
+    EXPECT_EQ(bucket.Edges(1).at(0).GetPoint(1).ToQor(), CQorPoint(3, 4, 0));
+    EXPECT_EQ(bucket.shownHiddenEdges.GetCount(), 1);
+}
+
 TEST(VisualProperties, SurviveTheirReleaseByOneOfSeveralOwners) {
     ArchiveWriter writer(629);
     writer.Object("moVisualProperties_c")
