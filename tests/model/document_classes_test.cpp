@@ -114,6 +114,21 @@ TEST(LineFonts, AreCompletedForOldDocuments) {
     EXPECT_THROW(wrong->ReadObject(), fakemfc::CArchiveException);
 }
 
+TEST(LineFonts, GiveAnEntryWithoutAFontTheDefaultOfItsLineType) {
+    ArchiveWriter writer(3231);
+    writer.Object("uiLineFontMgr_c").Word(3);
+    for (const wchar_t* lineType : {L"Centerlines", L"", L"Own"}) {
+        writer.String(lineType).Object("uiLFConfig_c").String(L"").Word(3).Word(0);
+    }
+    WrittenArchive archive(writer);
+    const auto& fonts = *archive->ReadObjectAs<uiLineFontMgr_c>();
+    for (const auto& [lineType, font] : {std::pair{L"Centerlines", L"CENTER/0"}, {L"", L"/0"}, {L"Own", L"/3"}}) {
+        const uiLFConfig_c* const found = fonts.FindLineFont(lineType);
+        ASSERT_NE(found, nullptr) << lineType;
+        EXPECT_EQ(found->name + L'/' + std::to_wstring(found->style), font) << lineType;
+    }
+}
+
 TEST(LineFonts, RoundAnyWidth) {
     for (const auto& [width, units] :
          {std::pair{0.001F, 4}, {0.00018F, 1}, {-0.5F, 0}, {-1.7F, -1}, {NAN, -1}, {INFINITY, 1000000000}}) {
