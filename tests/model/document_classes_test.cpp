@@ -7,6 +7,7 @@
 #include "model/component_property.h"
 #include "model/definition.h"
 #include "model/ole_items.h"
+#include "model/sketch_bitmap.h"
 #include "model/user_environment.h"
 #include "model/view_bucket.h"
 #include "tests/access/archive/written_archive.h"
@@ -214,6 +215,16 @@ TEST(Splitter, StaysInStepWithMoreThanFourCells) {
     ASSERT_EQ(cells.size(), 4U);
     EXPECT_EQ(cells[3].firstWord, 3);
     EXPECT_EQ(cells[3].secondWord, 0);
+}
+
+TEST(SketchPicture, PassesOverAMaskOfAnySize) {
+    for (const auto& [width, height, maskSize] : {std::tuple{2, 3, 6}, {-1, 2, 0}, {2, -1, 0}, {0, 5, 0}}) {
+        ArchiveWriter writer(3060);
+        writer.Object("moSketchBitmapData_c").Zeros(48).DWords({width, height}).Zeros(4).String(L"").Zeros(20);
+        WrittenArchive archive(writer.Byte(1).Zeros(maskSize));
+        EXPECT_NE(archive->ReadObjectAs<moSketchBitmapData_c>(), nullptr);
+        EXPECT_TRUE(archive.IsAtEnd()) << width << " x " << height;
+    }
 }
 
 TEST(AnalyticFace, CopiesTheEdgesThatItKnows) {
