@@ -64,6 +64,11 @@ void gcFCCylinder_c::Serialize(fakemfc::CArchive& archive) {
     archive >> axis;
 }
 
+void gcFCCone_c::Serialize(fakemfc::CArchive& archive) {
+    gcFCAnalyticData_c::Serialize(archive);
+    archive >> axis;
+}
+
 void gcFCSphere_c::Serialize(fakemfc::CArchive& archive) {
     gcFCAnalyticData_c::Serialize(archive);
     archive >> centre >> radius;

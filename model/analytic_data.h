@@ -88,12 +88,14 @@ public:
     mgCylinder_c axis{{}, mgVector_c::ZAxis(), 0.01};
 };
 
-/// Stored as a cylinder is.
-class gcFCCone_c : public gcFCCylinder_c {
+/// Stored as a cylinder is, but no kind of one.
+class gcFCCone_c : public gcFCAnalyticData_c {
 public:
     DECLARE_ARCHIVE_CLASS();
-    gcFCCone_c() { axis.firstParameter = axis.secondParameter = -2.0; }
+    void Serialize(fakemfc::CArchive& archive) override;
     int GetType() const override { return kCone; }
+
+    mgCylinder_c axis{{}, mgVector_c::ZAxis(), -2.0, -2.0};
 };
 
 class gcFCSphere_c : public gcFCAnalyticData_c {

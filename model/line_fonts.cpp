@@ -18,7 +18,9 @@ struct LineType {
     const wchar_t* defaultFont;
 };
 
-constexpr std::array<LineType, 19> kLineTypes{{
+/// The table has 31 slots; those from 19 on have neither a name nor a font, so an unnamed entry without a font of its
+/// own still loses its style.
+constexpr std::array<LineType, 20> kLineTypes{{
     {L"Visible", L"CONTINUOUS"},
     {L"Hidden", L"HIDDEN"},
     {L"Sketch", L"CONTINUOUS"},
@@ -38,6 +40,7 @@ constexpr std::array<LineType, 19> kLineTypes{{
     {L"*User Dashed", L"HIDDEN"},
     {L"*User Phantom", L"PHANTOM"},
     {L"*User Center", L"CENTER"},
+    {L"", L""},
 }};
 
 /// A line type that documents before a version lack.

@@ -1,5 +1,7 @@
 #include "model/sketch_bitmap.h"
 
+#include <algorithm>
+
 #include "access/archive/archive.h"
 #include "access/archive/archive_version.h"
 #include "model/component_property.h"
@@ -48,7 +50,10 @@ void moSketchBitmapData_c::Serialize(fakemfc::CArchive& archive) {
     if (version >= 2993) archive >> since2993;
     if (helper.hasCondition(kExtraByteCondition) != 0) archive.Skip<std::uint8_t>();
     if (version >= 3060 && archive.Get<std::uint8_t>() != 0) {
-        archive.Skip<std::uint8_t>(archive.CheckCount(std::uint64_t{width} * height, 1));  // a mask, row by row
+        // A mask, row by row. The sizes are signed here: one that is not positive holds no bytes.
+        const std::uint64_t rows = std::max(static_cast<std::int32_t>(height), 0);
+        const std::uint64_t columns = std::max(static_cast<std::int32_t>(width), 0);
+        archive.Skip<std::uint8_t>(archive.CheckCount(rows * columns, 1));
     }
 }
 

@@ -54,7 +54,7 @@ void gcBucket_c::Read(fakemfc::CArchive& archive) {
     secondList.RemoveAll();
     if (version >= 596) firstList.Serialize(archive);
     if (version >= 1216) secondList.Serialize(archive);
-    if (version >= 1236 && archive.Get<std::int32_t>() > 0) shownHiddenEdges.SetAt(1, 0);
+    if (version >= 1236 && archive.GetFlag()) shownHiddenEdges.SetAt(1, 0);
     if (version >= 2650) CMapWordToString().Serialize(archive);
     if (version >= 2771) SkipEdgesByObject(archive);
     if (version >= 5246) archive >> since5246;

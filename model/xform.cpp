@@ -12,6 +12,13 @@ constexpr double kInEyePlaneWithin = 1e-8;
 constexpr double kLeastScale = 1.0000000000000002e-13;
 constexpr double kLargestScale = 6e12;
 
+/// By value: the flag of a raw image need not agree with its rows.
+bool IsExactIdentity(const mgFrame_c& frame) {
+    const auto& [a, b, c] = frame.rows;
+    return a.x == 1.0 && a.y == 0.0 && a.z == 0.0 && b.x == 0.0 && b.y == 1.0 && b.z == 0.0 && c.x == 0.0 &&
+           c.y == 0.0 && c.z == 1.0;
+}
+
 }  // namespace
 
 mgFrame_c::mgFrame_c(const mgVector_c& xAxis, const mgVector_c& yAxis, const mgVector_c& zAxis)
@@ -116,9 +123,14 @@ void TransformVector(mgVector_c& out, const mgVector_c& direction, const mgXform
         out.Assign(direction);
         return;
     }
-    const auto& [a, b, c] = placement.frame.rows;
-    const auto [x, y, z] = direction;
-    out.Set(x * a.x + y * b.x + z * c.x, x * a.y + y * b.y + z * c.y, x * a.z + y * b.z + z * c.z);
+    // The identity is not multiplied out, so that a coordinate that is not finite stays on its own axis.
+    if (IsExactIdentity(placement.frame)) {
+        out.Assign(direction);
+    } else {
+        const auto& [a, b, c] = placement.frame.rows;
+        const auto [x, y, z] = direction;
+        out.Set(x * a.x + y * b.x + z * c.x, x * a.y + y * b.y + z * c.y, x * a.z + y * b.z + z * c.z);
+    }
     if (std::abs(placement.scale - 1.0) > kUnitScaleWithin) out *= placement.scale;
 }
 

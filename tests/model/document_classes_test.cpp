@@ -7,6 +7,7 @@
 #include "model/component_property.h"
 #include "model/definition.h"
 #include "model/ole_items.h"
+#include "model/sketch_bitmap.h"
 #include "model/user_environment.h"
 #include "model/view_bucket.h"
 #include "tests/access/archive/written_archive.h"
@@ -114,6 +115,21 @@ TEST(LineFonts, AreCompletedForOldDocuments) {
     EXPECT_THROW(wrong->ReadObject(), fakemfc::CArchiveException);
 }
 
+TEST(LineFonts, GiveAnEntryWithoutAFontTheDefaultOfItsLineType) {
+    ArchiveWriter writer(3231);
+    writer.Object("uiLineFontMgr_c").Word(3);
+    for (const wchar_t* lineType : {L"Centerlines", L"", L"Own"}) {
+        writer.String(lineType).Object("uiLFConfig_c").String(L"").Word(3).Word(0);
+    }
+    WrittenArchive archive(writer);
+    const auto& fonts = *archive->ReadObjectAs<uiLineFontMgr_c>();
+    for (const auto& [lineType, font] : {std::pair{L"Centerlines", L"CENTER/0"}, {L"", L"/0"}, {L"Own", L"/3"}}) {
+        const uiLFConfig_c* const found = fonts.FindLineFont(lineType);
+        ASSERT_NE(found, nullptr) << lineType;
+        EXPECT_EQ(found->name + L'/' + std::to_wstring(found->style), font) << lineType;
+    }
+}
+
 TEST(LineFonts, RoundAnyWidth) {
     for (const auto& [width, units] :
          {std::pair{0.001F, 4}, {0.00018F, 1}, {-0.5F, 0}, {-1.7F, -1}, {NAN, -1}, {INFINITY, 1000000000}}) {
@@ -146,6 +162,21 @@ TEST(BucketEdges, ReadFlatAndSpatialPointsAndTheirStyle) {
         EXPECT_EQ(edges.at(1).style->visible, 0);
         EXPECT_EQ(edges.at(1).style->colour, 0xFF);
     }
+}
+
+TEST(ViewBucket, ReadsFlatEdgesAndAnyCountOfShownHiddenEdges) {
+    ArchiveWriter writer(1236);
+    writer.Object("uiViewBucket_c").Zeros(44).DWord(1).Xform();
+    writer.DWord(1).DWords({0, 0, 0, 2}).Float(1).Float(2).Float(3).Float(4).Byte(0).DWord(0);
+    writer.Zeros(6 * 4).DWord(0).Count(0).Count(0).DWord(0x80000000).Zeros(36);
+    WrittenArchive archive(writer);
+    g_bBucket2D = false;
+    const gcBucket_c& bucket = archive->ReadObjectAs<uiViewBucket_c>()->bucket;
+    EXPECT_TRUE(archive.IsAtEnd());
+    EXPECT_FALSE(g_bBucket2D);
+    EXPECT_TRUE(bucket.is2D);
+    EXPECT_EQ(bucket.Edges(1).at(0).GetPoint(1).ToQor(), CQorPoint(3, 4, 0));
+    EXPECT_EQ(bucket.shownHiddenEdges.GetCount(), 1);
 }
 
 TEST(VisualProperties, SurviveTheirReleaseByOneOfSeveralOwners) {
@@ -184,6 +215,16 @@ TEST(Splitter, StaysInStepWithMoreThanFourCells) {
     ASSERT_EQ(cells.size(), 4U);
     EXPECT_EQ(cells[3].firstWord, 3);
     EXPECT_EQ(cells[3].secondWord, 0);
+}
+
+TEST(SketchPicture, PassesOverAMaskOfAnySize) {
+    for (const auto& [width, height, maskSize] : {std::tuple{2, 3, 6}, {-1, 2, 0}, {2, -1, 0}, {0, 5, 0}}) {
+        ArchiveWriter writer(3060);
+        writer.Object("moSketchBitmapData_c").Zeros(48).DWords({width, height}).Zeros(4).String(L"").Zeros(20);
+        WrittenArchive archive(writer.Byte(1).Zeros(maskSize));
+        EXPECT_NE(archive->ReadObjectAs<moSketchBitmapData_c>(), nullptr);
+        EXPECT_TRUE(archive.IsAtEnd()) << width << " x " << height;
+    }
 }
 
 TEST(AnalyticFace, CopiesTheEdgesThatItKnows) {

@@ -1,5 +1,7 @@
 #include "model/xform.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "model/shapes.h"
@@ -35,6 +37,13 @@ TEST(Xform, RotatesThenScalesThenMovesInEveryForm) {
     raw.ReadRaw(*archive);
     EXPECT_TRUE(archive.IsAtEnd());
     EXPECT_EQ(raw.GetQorTransform(transform) * CQorPoint(1, 2, 3), CQorPoint(6, 22, 36));
+}
+
+TEST(Xform, KeepsEachAxisToItselfUnderTheIdentityFrame) {
+    mgXform_c placement;
+    placement.translation.SetX(1.0);
+    mgPoint_c point{0, INFINITY, 2};
+    EXPECT_EQ((point *= placement).ToQor(), CQorPoint(1, INFINITY, 2));
 }
 
 TEST(Xform, RepairsItsFrameByOneStepAndKeepsItsHandedness) {
