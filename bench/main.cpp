@@ -10,6 +10,7 @@
 
 #include "access/file_validator.h"
 #include "bench/floor.h"
+#include "bench/live_memory.h"
 #include "bench/timing.h"
 #include "host/file_io.h"
 #include "model/restore/sld_display_list.h"
@@ -27,6 +28,7 @@ using Figures = nlohmann::ordered_json;
 constexpr const char* kUsage =
     "usage: drevanox-bench [--json] PATH...            time against zlib's, for files or folders\n"
     "       drevanox-bench [--json] --memory PATH...   peak memory against 3 x the decoded streams + 32 MB\n"
+    "       drevanox-bench [--json] --growth PATH...   memory in use after the first and the last of 20 passes\n"
     "       drevanox-bench [--json] --scaling          time per component of generated assemblies\n";
 constexpr double kMegabyte = 1e6;
 
@@ -110,6 +112,18 @@ Figures MeasureMemory(const std::vector<fs::path>& documents) {
     return tightest;
 }
 
+/// Restores every document 20 times in one process: what a restore keeps must not accumulate.
+Figures MeasureGrowth(const std::vector<fs::path>& documents) {
+    constexpr int kPasses = 20;
+    support::CountingHost host;
+    std::int64_t afterFirst = 0;
+    for (int pass = 1; pass <= kPasses; ++pass) {
+        for (const fs::path& document : documents) Open(document, host);
+        if (pass == 1) afterFirst = LiveBytes();
+    }
+    return {{"bytesInUseAfterPass1", afterFirst}, {"bytesInUseAfterPass20", LiveBytes()}};
+}
+
 /// Every tenth component brings a new part, and every hundred make a sub-assembly.
 support::Document GeneratedAssembly(std::size_t componentCount) {
     constexpr unsigned kVersion = 7000;
@@ -147,6 +161,7 @@ int Run(std::vector<std::string_view> arguments) {
     const bool json = take("--json");
     const bool memory = take("--memory");
     const bool scaling = take("--scaling");
+    const bool growth = take("--growth");
     if (arguments.empty() != scaling) {
         std::cerr << kUsage;
         return 2;
@@ -157,7 +172,10 @@ int Run(std::vector<std::string_view> arguments) {
         documents.insert(documents.end(), found.begin(), found.end());
     }
 
-    const Figures figures = scaling ? MeasureScaling() : (memory ? MeasureMemory : MeasureTime)(documents);
+    const Figures figures = scaling ? MeasureScaling()
+                                    : (memory   ? MeasureMemory
+                                       : growth ? MeasureGrowth
+                                                : MeasureTime)(documents);
     if (json) {
         std::cout << figures.dump(2) << '\n';
     } else {

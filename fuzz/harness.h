@@ -11,7 +11,7 @@ namespace fuzz {
 using Input = std::span<const std::uint8_t>;
 
 /// What each fuzzer defines. When it returns, the temporary folder must be empty.
-void Run(Input bytes);
+void Run(Input input);
 
 /// Ends the process, so that the fuzzer keeps the input.
 void Require(bool holds, const char* what);

@@ -15,6 +15,7 @@
 #include "parts/vrml_writer.h"
 #include "tests/support/counting_host.h"
 #include "tests/support/host_faults.h"
+#include "tests/support/sample_documents.h"
 
 namespace fuzz {
 namespace {
@@ -91,9 +92,36 @@ void RequireDocumented(int result) {
     Require(result >= kNoDisplayLists && result <= kRestored, "a restore gives one of its results");
 }
 
-}  // namespace
+/// What a sound model and a sound drawing give to a host that counts.
+std::vector<std::uint64_t> RestoreSoundDocuments() {
+    constexpr unsigned kVersion = 8000;
+    std::vector<std::uint64_t> counts;
+    for (const auto& [document, want3D] :
+         {std::pair{support::SampleAssembly(kVersion), 1}, std::pair{support::SampleDrawing(kVersion), 0}}) {
+        support::CountingHost host;
+        support::AddFonts(host.table);
+        long version = 0;
+        CSLDOptions options;
+        options.buildAnnotations = true;
+        const std::wstring path = document.WriteCompoundFile(Scratch().Path("sound"));
+        const int result = CSLDDisplayList(host.Handle(), &host.table, path, L"Sound")
+                               .Restore(0, nullptr, nullptr, 1, nullptr, version, want3D, &options);
+        QorUnlinkW(path.c_str());
+        counts.insert(counts.end(), {static_cast<std::uint64_t>(result), host.counts.bodies, host.counts.triangles,
+                                     host.counts.calls});
+    }
+    return counts;
+}
 
-void Run(Input bytes) {
+/// Whatever the inputs before did to the process, sound documents restore as they did in a fresh one.
+void RequireSoundDocumentsRestore() {
+    constexpr unsigned kEvery = 256;
+    static const std::vector<std::uint64_t> fresh = RestoreSoundDocuments();
+    static unsigned inputs = 0;
+    if (++inputs % kEvery == 0) Require(RestoreSoundDocuments() == fresh, "sound documents restore as before");
+}
+
+void Restore(Input bytes) {
     const RestoreInput input = RestoreInput::FromBytes(bytes);
     const auto chosen = [&input](RestoreInput::Option option) { return (input.head.options & option) != 0; };
     std::wstring path;
@@ -124,6 +152,13 @@ void Run(Input bytes) {
     const bool want3D = (input.head.kind != RestoreInput::kDrawing) != chosen(RestoreInput::kWrongDimension);
     const int page = chosen(RestoreInput::kSecondSheet) ? 2 : 1;
     RequireDocumented(list.Restore(0, &sheets, &activeSheet, page, &sheetCount, version, want3D, &options));
+}
+
+}  // namespace
+
+void Run(Input input) {
+    Restore(input);
+    RequireSoundDocumentsRestore();
 }
 
 }  // namespace fuzz
