@@ -96,8 +96,8 @@ private:
 /// taken back, the file is then written once more without such records.
 class CompoundFileBuilder {
 public:
-    CompoundFileBuilder(const SSolidWorks2015Container& container, std::span<const unsigned char> records)
-        : m_container(container), m_records(records) {}
+    explicit CompoundFileBuilder(const std::vector<std::shared_ptr<SSolidWorks2015Record>>& records)
+        : m_records(records) {}
 
     TempFile Build() {
         TempFile file = WriteFile();
@@ -110,12 +110,8 @@ private:
         TempFile file = TempFile::Fresh();
         const auto root = ole::StgCreateDocfile(file.Path().c_str(), ole::kCreateReadWrite);
         if (!root) return {};
-        SSolidWorks2015Record record;
-        for (auto rest = m_records; !rest.empty();) {
-            const unsigned next = m_container.ParseRecord(record, rest.data(), static_cast<unsigned>(rest.size()));
-            if (next == 0) break;
-            WriteRecord(*root, record);
-            rest = rest.subspan(next);
+        for (const auto& record : m_records) {
+            if (!record->name.empty()) WriteRecord(*root, *record);
         }
         if (!root->Commit()) return {};
         return file;
@@ -124,7 +120,7 @@ private:
     void WriteRecord(ole::IStorage& root, const SSolidWorks2015Record& record) {
         std::wstring name = string2wstring(record.name);
         StoragePath path(root);
-        if (!path.Descend(name) || !record.compressed || m_damaged.contains(record.data.data())) return;
+        if (!path.Descend(name) || record.compressed == 0 || m_damaged.contains(&record)) return;
 
         std::unique_ptr<ole::IStream> stream;
         bool written = true;  // a failed write is left for the commit to report
@@ -137,15 +133,14 @@ private:
         if (m_inflater.Feed(record.data, write) && m_inflater.OutputSize() == record.uncompressedSize) {
             m_inflater.Flush(write);
         } else if (stream && written) {
-            m_damaged.insert(record.data.data());
+            m_damaged.insert(&record);
         }
     }
 
-    const SSolidWorks2015Container& m_container;
-    std::span<const unsigned char> m_records;
+    const std::vector<std::shared_ptr<SSolidWorks2015Record>>& m_records;
     Inflater m_inflater{Inflater::Format::kRaw};
-    /// The data of the records that proved damaged after their streams were begun.
-    std::set<const unsigned char*> m_damaged;
+    /// The records that proved damaged after their streams were begun.
+    std::set<const SSolidWorks2015Record*> m_damaged;
 };
 
 }  // namespace
@@ -158,14 +153,19 @@ unsigned SSolidWorks2015Container::ParseRecord(SSolidWorks2015Record& record, co
     if (size - start < kRecordHeaderSize) return 0;
 
     const unsigned char* const header = data + start;
-    record.compressed = LoadLittleEndian<std::uint16_t>(header + kCompressedFlagOffset) != 0;
-    const auto compressedSize = LoadLittleEndian<std::uint32_t>(header + kCompressedSizeOffset);
+    for (std::size_t i = 0; i < record.headerWords.size(); ++i) {
+        record.headerWords[i] = LoadLittleEndian<std::uint32_t>(header + i * sizeof(std::uint32_t));
+    }
+    record.compressed = LoadLittleEndian<std::uint16_t>(header + kCompressedFlagOffset);
+    record.compressedSize = LoadLittleEndian<std::uint32_t>(header + kCompressedSizeOffset);
     record.uncompressedSize = LoadLittleEndian<std::uint32_t>(header + kUncompressedSizeOffset);
     const auto nameLength = LoadLittleEndian<std::uint32_t>(header + kNameLengthOffset);
 
     const unsigned nameStart = start + kRecordHeaderSize;
-    const unsigned dataSize = record.compressed ? compressedSize : 0;
-    if (compressedSize > size || nameLength > size - nameStart || dataSize > size - nameStart - nameLength) return 0;
+    const unsigned dataSize = record.compressed != 0 ? record.compressedSize : 0;
+    if (record.compressedSize > size || nameLength > size - nameStart || dataSize > size - nameStart - nameLength) {
+        return 0;
+    }
     record.name = RotatedName({data + nameStart, nameLength}, nameRotation);
     if (record.name.empty()) return 0;
     record.data = {data + nameStart + nameLength, dataSize};
@@ -176,16 +176,35 @@ unsigned SSolidWorks2015Container::ParseRecord(SSolidWorks2015Record& record, co
 }
 
 std::wstring SSolidWorks2015Container::Convert(const std::wstring& path) {
-    const long fileSize = QorFileSizeW(path.c_str());
+    const long size = QorFileSizeW(path.c_str());
+    fileSize = static_cast<std::uint32_t>(size);
     ScopedFile file(path.c_str(), kQorOpenRead);
     if (!file.IsOpen()) return {};
     converted = true;
-    if (fileSize <= static_cast<long>(kFileHeaderSize)) return {};
+    if (size <= static_cast<long>(kFileHeaderSize)) return {};
 
-    const std::size_t size = HasMarker(file, fileSize) ? fileSize : kFileHeaderSize;
-    const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
-    if (QorSeekFile(file.Handle(), 0, kQorSeekSet) != 0 || !file.Read(bytes.get(), size)) return {};
+    // A file without a single marker holds no record, and is not read beyond its header.
+    const std::size_t readSize = HasMarker(file, size) ? size : kFileHeaderSize;
+    const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(readSize);
+    if (QorSeekFile(file.Handle(), 0, kQorSeekSet) != 0 || !file.Read(bytes.get(), readSize)) return {};
     file.Close();
+    firstWord = LoadLittleEndian<std::uint32_t>(bytes.get());
     nameRotation = bytes[kNameRotationOffset] % CHAR_BIT;
-    return CompoundFileBuilder(*this, {bytes.get() + kFileHeaderSize, size - kFileHeaderSize}).Build().Release();
+
+    ParseRecords({bytes.get(), readSize});
+    TempFile compoundFile = CompoundFileBuilder(records).Build();
+    for (const auto& record : records) record->data = {};  // it lies in `bytes`
+    return compoundFile.Release();
+}
+
+void SSolidWorks2015Container::ParseRecords(std::span<const unsigned char> file) {
+    records.clear();
+    unsigned offset = kFileHeaderSize;
+    do {
+        SSolidWorks2015Record& record = *records.emplace_back(std::make_shared<SSolidWorks2015Record>());
+        const unsigned next = ParseRecord(record, file.data() + offset, static_cast<unsigned>(file.size() - offset));
+        offset += next;
+        record.endOffset = static_cast<std::int32_t>(offset);
+        if (next == 0) break;
+    } while (offset < file.size());
 }

@@ -107,6 +107,30 @@ TEST_F(Container, ParsingEndsAtTheFirstRecordThatIsNotWhole) {
     }
 }
 
+TEST_F(Container, KeepsEveryRecordItParsedButNoneOfTheirData) {
+    Bytes bytes = ContainerWriter().Stream("A", good).Record("Decoy", false, {}, 4).Data();
+    const auto decoyStart = static_cast<std::int32_t>(bytes.size() - 35);
+    bytes = Joined(bytes, Bytes(9, 20));
+    bytes[0] = 1;
+    bytes[3] = 4;
+    SSolidWorks2015Container container;
+    EXPECT_FALSE(TempFile(container.Convert(sandbox.Write("container", bytes))).IsEmpty());
+
+    EXPECT_EQ(container.firstWord, 0x04000001U);
+    EXPECT_EQ(container.fileSize, bytes.size());
+    ASSERT_EQ(container.records.size(), 3U);
+    const auto& [stream, decoy, unparsed] =
+        std::tie(*container.records[0], *container.records[1], *container.records[2]);
+    EXPECT_EQ(stream.name, "A");
+    EXPECT_EQ(stream.headerWords[1], 0x00060014U);
+    EXPECT_EQ(stream.endOffset, decoyStart);
+    EXPECT_EQ(decoy.compressed, 0);
+    EXPECT_EQ(decoy.endOffset, decoyStart + 35);
+    EXPECT_EQ(unparsed.name, "");
+    EXPECT_EQ(unparsed.endOffset, decoy.endOffset);
+    for (const auto& record : container.records) EXPECT_TRUE(record->data.empty() && record->reserved == -1);
+}
+
 TEST_F(Container, FailsWithoutATemporaryFolder) {
     std::filesystem::remove(sandbox.TempFolder());
     EXPECT_TRUE(Convert(ContainerWriter().Stream("A", good).Data()).IsEmpty());
