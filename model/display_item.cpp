@@ -22,6 +22,7 @@ void ForEachPart(Payload& payload, Visit visit) {
     if constexpr (requires { payload.ids; }) visit(payload.ids);
     if constexpr (requires { payload.transform; }) visit(payload.transform);
     if constexpr (requires { payload.text; }) visit(payload.text);
+    if constexpr (requires { payload.work; }) visit(payload.work);
     if constexpr (requires { payload.name; }) visit(payload.name);
     if constexpr (requires { payload.target; }) visit(payload.target);
     if constexpr (requires { payload.family; }) visit(payload.family);

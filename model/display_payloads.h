@@ -8,6 +8,10 @@
 #include "model/vector.h"
 #include "model/xform.h"
 
+template <class Item, class Argument>
+class suDynList;
+struct uoDisplayItem_c;
+
 // The records behind display items. They own nothing: texts, arrays and placements lie in the blocks of the list that
 // holds the item, and live as long as it does. Texts are not NUL-terminated. Angles are radians.
 
@@ -23,6 +27,8 @@ struct uoDisplayArc_c {
     mgPoint_c centre;
     mgVector_c normal;
     std::int32_t filled = 0;
+    /// Not in the stream.
+    std::int32_t notStored = 0;
 };
 
 struct uoDisplayEllipse_c {
@@ -49,6 +55,8 @@ struct uoDisplayPolyline_c {
 /// The first point is not repeated at the end.
 struct uoDisplayPolygon_c {
     std::uint32_t filled = 0;
+    /// Not in the stream.
+    std::uint32_t notStored = 0;
     std::span<const mgPoint_c> points;
 };
 
@@ -67,6 +75,17 @@ struct uoDisplayText_c {
     double wrapHeight = 1e-6;
     /// Empty, or one for each character.
     std::span<const float> advances;
+    /// Room that the layout of the text could use; no layout here does.
+    struct Layout {
+        double firstDouble = -1.0;
+        double secondDouble = -1.0;
+        std::int32_t firstInt = 0;
+        std::int32_t secondInt = 0;
+        double thirdDouble = 1.0;
+        std::int32_t thirdInt = 0;
+    } layout;
+    /// One zero for each character, as working space for the layout.
+    std::span<const std::uint32_t> work;
     std::wstring_view text;
 };
 
@@ -100,6 +119,8 @@ struct uoDisplayFont_c {
     std::int32_t styleFlags = 0;
     double widthFactor = 1.0;
     double wrapWidth = 0.0;
+    /// Not in the stream.
+    std::int32_t notStored = 0;
     std::wstring_view name;
 };
 
@@ -142,6 +163,9 @@ struct uoDisplayNote_c {
     /// Empty, or one for each character.
     std::span<const float> advances;
     std::wstring_view text;
+    /// Not in the stream.
+    float firstNotStored = 1.0F;
+    float secondNotStored = 1.0F;
 };
 
 struct uoDisplaySymbolText_c {
@@ -150,6 +174,8 @@ struct uoDisplaySymbolText_c {
 
     mgPoint_c position;
     const mgXform_c* transform = nullptr;
+    /// 1 when there is a `transform`.
+    std::int32_t hasTransform = 0;
     double angle = 0.0;
     /// Negative: mirrored.
     double size = 1.0;
@@ -169,6 +195,8 @@ struct uoDisplayTaggedPoint_c {
     std::int32_t tag = -1;
     std::int32_t first = 0;
     std::int32_t second = 0;
+    /// No document fills it.
+    const suDynList<uoDisplayItem_c, uoDisplayItem_c>* nested = nullptr;
 };
 
 struct uoDisplayWord_c {

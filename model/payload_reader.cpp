@@ -86,6 +86,9 @@ void PayloadReader::Read(uoDisplayText_c& text) {
     text.text = ReadText();
     if (m_version >= 1835) m_archive >> text.wrapMode >> text.wrapWidth >> text.wrapHeight;
     if (m_version >= 2564 && m_archive.Get<std::uint16_t>() != 0) text.advances = ReadArray<float>(text.text.size());
+    const std::span<std::uint32_t> work = m_room.AllocateArray<std::uint32_t>(text.text.size());
+    std::fill(work.begin(), work.end(), 0U);
+    text.work = work;
 }
 
 void PayloadReader::Read(uoDisplayXformText_c& text) {
@@ -147,7 +150,10 @@ void PayloadReader::Read(uoDisplayNote_c& note) {
 
 void PayloadReader::Read(uoDisplaySymbolText_c& symbol) {
     m_archive >> symbol.position;
-    if (m_version >= 3006 && m_archive.GetFlag()) symbol.transform = ReadTransform();
+    if (m_version >= 3006 && m_archive.GetFlag()) {
+        symbol.transform = ReadTransform();
+        symbol.hasTransform = 1;
+    }
     m_archive >> symbol.angle >> symbol.size;
     symbol.family = ReadText();
     symbol.member = ReadText();

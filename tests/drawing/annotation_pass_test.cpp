@@ -54,7 +54,7 @@ TEST_F(Annotations, PensAndLineStylesCutTheOutputIntoEntitiesOfOneHiddenGroup) {
     Add(kPenItem, pen);
     Add(kPolylineItem, uoDisplayPolyline_c{corners});
     Add(kLineStyleItem, lineStyle);
-    Add(kPolygonItem, uoDisplayPolygon_c{0, corners});
+    Add(kPolygonItem, uoDisplayPolygon_c{0, 0, corners});
     Build();
 
     ASSERT_EQ(host.entities.size(), 4U);
@@ -178,8 +178,8 @@ TEST_F(Annotations, ASymbolLiesInItsPlaneAndIsMirroredByANegativeSize) {
     };
     const mgXform_c plane = SidePlane();
     Add(kFontItem, font);
-    Add(kSymbolTextItem, uoDisplaySymbolText_c{{1, 2, 3}, &plane, 0.0, 1.0, L"MOD", L"MMC"});
-    Add(kSymbolTextItem, uoDisplaySymbolText_c{{1, 2, 3}, &plane, 0.0, -1.0, L"MOD", L"MMC"});
+    Add(kSymbolTextItem, uoDisplaySymbolText_c{{1, 2, 3}, &plane, 1, 0.0, 1.0, L"MOD", L"MMC"});
+    Add(kSymbolTextItem, uoDisplaySymbolText_c{{1, 2, 3}, &plane, 1, 0.0, -1.0, L"MOD", L"MMC"});
     const auto& entity = BuildOneEntity();
 
     constexpr double kUnit = 2 * 0.95;

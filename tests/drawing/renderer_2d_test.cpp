@@ -86,7 +86,7 @@ TEST_F(Renderer2D, ALineOfWidthZeroIsAHairline) {
 
 TEST_F(Renderer2D, PolygonsAreClosedAndEmptyPointListsDrawNothing) {
     const mgPoint_c corners[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    for (const uoDisplayPolygon_c& polygon : {uoDisplayPolygon_c{1, corners}, {0, corners}, {1, {}}}) {
+    for (const uoDisplayPolygon_c& polygon : {uoDisplayPolygon_c{1, 0, corners}, {0, 0, corners}, {1, 0, {}}}) {
         renderer.DrawPolygon(&polygon);
     }
     for (const uoDisplayPolyline_c& polyline : {uoDisplayPolyline_c{corners}, {}}) renderer.DrawPolyline(&polyline);

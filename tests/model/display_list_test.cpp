@@ -56,7 +56,7 @@ TEST_F(DisplayItems, PassOverOneStrayWordAndRefuseARecordSmallerThanItsHeader) {
 
 TEST_F(DisplayItems, KeepTheirVariablePartsInTheList) {
     ArchiveWriter writer(3100);
-    writer.Count(4).DWords({8, kPolylineItem, 5000});
+    writer.Count(5).DWords({8, kPolylineItem, 5000});
     for (int i = 0; i < 5000; ++i) writer.Point({1.0 * i, 0, 0});
     writer.DWords({8, kSymbolTextItem})
         .Point({})
@@ -67,16 +67,22 @@ TEST_F(DisplayItems, KeepTheirVariablePartsInTheList) {
         .String(L"DIAM");
     writer.DWords({8, kNoteItem}).Point({}).DWord(0).Double(0).DWord(0).String(L"abc").Word(1).DWord(1).Float(2.5F);
     writer.DWords({8, kPenItem, 0, 0, 0, 0, 0, 15});
+    writer.DWords({8, kTextItem}).Point({}).Doubles({0, 0}).DWords({0, 0}).String(L"xyz").DWord(0).Doubles({0, 0});
+    writer.Word(0);
     const auto items = Read(writer);
 
     EXPECT_EQ(items.at(0).As<uoDisplayPolyline_c>().points.back().x, 4999.0);
     const auto& symbol = items.at(1).As<uoDisplaySymbolText_c>();
     EXPECT_EQ(symbol.GetCode(), L"<MOD-DIAM>");
     EXPECT_EQ(symbol.transform->translation.ToQor(), CQorPoint(4, 5, 6));
+    EXPECT_EQ(symbol.hasTransform, 1);
     const auto& note = items.at(2).As<uoDisplayNote_c>();
     EXPECT_EQ(note.text, L"abc");
     EXPECT_THAT(std::vector(note.advances.begin(), note.advances.end()), ElementsAre(2.5F, 0, 0));
     EXPECT_EQ(items.at(3).As<uoDisplayPen_c>().lineType, 26);
+    const auto& text = items.at(4).As<uoDisplayText_c>();
+    EXPECT_EQ(text.text, L"xyz");
+    EXPECT_THAT(std::vector(text.work.begin(), text.work.end()), ElementsAre(0, 0, 0));
 }
 
 }  // namespace
