@@ -17,7 +17,10 @@ public:
     /// Edges that documents before version 2650 keep in groups. Nothing draws them.
     struct Group {
         std::array<std::int32_t, 5> values{};
+        std::uint32_t unused = 0;
         BucketEdges edges;
+        /// Never in the stream.
+        BucketEdges secondEdges;
     };
 
     void Read(fakemfc::CArchive& archive);
@@ -35,6 +38,8 @@ private:
 public:
     /// Has an entry when some hidden edges are shown although the view hides them.
     fakemfc::CMapWordToPtr shownHiddenEdges;
+    /// Nothing in the stream fills them.
+    std::array<fakemfc::CMapPtrToPtr, 4> pointerMaps;
     DisplayList firstList{DisplayList::kLargeBlocks};
     DisplayList secondList{DisplayList::kSmallBlocks};
     mgVector_c viewDirection = mgVector_c::ZAxis();
@@ -42,10 +47,14 @@ public:
     std::uint32_t secondValue = 0;
     double scale = 1.0;
     std::uint32_t thirdValue = 25;
+    /// This and the other `NotStored` fields are not in the stream.
+    std::int32_t firstNotStored = -1;
     std::uint32_t since5246 = 0;
+    std::int32_t secondNotStored = 0;
     std::vector<Group> groups;
     /// The edges are already in the plane of the sheet.
     bool is2D = false;
+    std::int32_t thirdNotStored = 0;
     /// There when `is2D` is set.
     std::optional<mgXform_c> transform;
 };
@@ -66,7 +75,10 @@ public:
     fakemfc::CObject* related = nullptr;
     std::optional<mgXform_c> secondTransform;
     std::array<std::uint32_t, 5> values{0, 0, 2, 0, 0};
+    /// Neither this nor the last two are in the stream.
+    std::uint32_t notStored = 0;
     std::uint32_t flags = 1;
+    std::array<std::uint32_t, 2> lastNotStored{};
 };
 
 class CMapWordToString : public fakemfc::CObject {
