@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "access/archive/archive_strings.h"
+#include "access/archive/collections.h"
 #include "access/archive/object.h"
 #include "model/dyn_array.h"
 
@@ -16,6 +17,8 @@ struct uiLineFormat_c {
 
     /// Metres; negative when `style` decides.
     float width = 0.0F;
+    /// Not in the stream.
+    std::uint16_t notStored = 0;
     /// The width code: one less than the width in host units.
     std::int16_t style = 0;
 };
@@ -54,6 +57,8 @@ struct gcEdgeStyle_c {
     uiLineFormat_c format;
     std::int32_t colour = kUnset;
     std::int32_t visible = 1;
+    /// Not in the stream.
+    std::int32_t notStored = 0;
 };
 
 /// A dash pattern.
@@ -89,4 +94,6 @@ private:
     void AddMissingLineTypes(fakemfc::CArchive& archive);
 
     std::map<std::wstring, const uiLFConfig_c*, std::less<>> m_lineFonts;
+    /// No document fills it.
+    fakemfc::CMapStringToPtr m_secondMap;
 };

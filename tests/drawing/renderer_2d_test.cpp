@@ -181,7 +181,7 @@ TEST_F(Renderer2D, TheWidthComesFromTheLineFormatFromVersion4100) {
         CSLD2DRenderer versioned(host.Handle(), &host.table, version);
         uoDisplayPen_c pen;
         pen.widthCode = std::numeric_limits<std::int32_t>::max();
-        pen.format = {stored, 6};
+        pen.format = {stored, 0, 6};
         versioned.SetPen(&pen, nullptr);
         versioned.DrawLine(&kLine);
         EXPECT_EQ(host.shapes.back().width, expected);

@@ -133,7 +133,7 @@ TEST(LineFonts, GiveAnEntryWithoutAFontTheDefaultOfItsLineType) {
 TEST(LineFonts, RoundAnyWidth) {
     for (const auto& [width, units] :
          {std::pair{0.001F, 4}, {0.00018F, 1}, {-0.5F, 0}, {-1.7F, -1}, {NAN, -1}, {INFINITY, 1000000000}}) {
-        EXPECT_EQ(RoundLineWidth({width, 0}), units) << width;
+        EXPECT_EQ(RoundLineWidth({width, 0, 0}), units) << width;
     }
 }
 
