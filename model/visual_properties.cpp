@@ -29,6 +29,7 @@ moVisualProperties_c* moVisualProperties_c::Clone() const {
     clone->colour = colour;
     clone->since212 = since212;
     clone->secondColour = secondColour;
+    clone->notStored = notStored;
     clone->material.CopyBasics(material);
     clone->material.SetValues(material.GetValues());
     return clone;

@@ -16,13 +16,18 @@ public:
     DECLARE_ARCHIVE_CLASS();
     void Serialize(fakemfc::CArchive& archive) override;
 
-    /// A registered copy of the colours and the basics of the material, which lives until the restore ends.
+    /// A registered copy of the colours, the first unstored int and the basics of the material, which lives until the
+    /// restore ends.
     moVisualProperties_c* Clone() const;
 
     std::uint32_t colour = kDefaultColour;
     std::int32_t since212 = 0;
     std::uint32_t secondColour = kDefaultColour;
     uoMaterialProperties material;
+    /// Not in the stream; a clone takes it over.
+    std::int32_t notStored = 0;
+    /// Not in the stream either.
+    std::int32_t secondNotStored = 0;
     fakemfc::CString firstName;
     std::int32_t since2860 = 0;
     std::int32_t since2900 = 0;

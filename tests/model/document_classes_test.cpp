@@ -191,10 +191,13 @@ TEST(VisualProperties, SurviveTheirReleaseByOneOfSeveralOwners) {
     moVisualProperties_c* const shared = ReadVisualProperties(*archive);
     EXPECT_TRUE(archive.IsAtEnd());
 
+    shared->notStored = shared->secondNotStored = 5;
     moViewerComponentData_c copy;
     copy = moViewerComponentData_c(L"Part-1@Top", {}, {}, shared);
     EXPECT_EQ(shared->colour, 0x123456U);
     ASSERT_NE(copy.visualProperties, shared);
+    EXPECT_EQ(copy.visualProperties->notStored, 5);
+    EXPECT_EQ(copy.visualProperties->secondNotStored, 0);
     EXPECT_THAT(Appearance().Override(copy.visualProperties).Override(nullptr), testing::FieldsAre(0x123456, 0.25));
     EXPECT_EQ(std::get<fakemfc::CString>(copy.visualProperties->material.GetValues().at(2).value), L"user");
 
