@@ -13,8 +13,8 @@ REGISTER_ARCHIVE_CLASS(moEyeLight_c);
 void moLight_c::Serialize(fakemfc::CArchive& archive) {
     const auto version = VersionOf(archive);
     if (version >= 1064) {
-        archive >> ambient >> diffuse >> specular >> colour >> tag >> since1064;
-        SkipDWord(archive);
+        archive >> ambient >> diffuse >> specular >> colour >> tag >> since1064 >> cleared;
+        cleared = 0;
     } else {
         OldLightGeometry old;
         archive >> ambient >> old.length >> diffuse >> specular >> old.firstValue >> old.secondValue;
@@ -76,5 +76,9 @@ void moPointLight_c::Serialize(fakemfc::CArchive& archive) {
 }
 
 void moEyeLight_c::SetGeometry(const OldLightGeometry& geometry) {
-    eye = geometry;
+    firstPoint = geometry.first;
+    secondPoint = geometry.second;
+    length = geometry.length;
+    firstValue = geometry.firstValue;
+    secondValue = geometry.secondValue;
 }

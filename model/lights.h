@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/user_property.h"
@@ -39,17 +40,24 @@ public:
     };
 
     double ambient = 0.0;
+    /// Neither these nor `laterNotStored` are in the stream.
+    std::array<double, 3> notStored{0.0, 0.0, 1.0};
     double length = 0.0;
     double diffuse = 0.0;
     double specular = 0.0;
+    std::array<double, 5> laterNotStored{0.0, 0.0, -1.0, 180.0, 0.0};
     mgVector_c axis = mgVector_c::XAxis();
     std::int32_t colour = 0xFFFFFF;
     std::int32_t tag = 0;
     std::int32_t since1064 = 0;
+    /// Read from version 1064, and cleared.
+    std::int32_t cleared = 0;
     std::int32_t since1106 = 1;
     std::int32_t since4502 = 0;
     std::int32_t since3330 = 0;
     fakemfc::CString name = L"UnNamed";
+    /// Not in the stream.
+    fakemfc::CString secondName = L"UnNamed";
     Rendering rendering;
 };
 
@@ -92,5 +100,9 @@ public:
     DECLARE_ARCHIVE_CLASS();
     void SetGeometry(const OldLightGeometry& geometry) override;
 
-    OldLightGeometry eye;
+    mgVector_c firstPoint;
+    mgVector_c secondPoint;
+    double length = 0.0;
+    double firstValue = 0.0;
+    double secondValue = 0.0;
 };
