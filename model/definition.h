@@ -86,8 +86,13 @@ public:
     DECLARE_ARCHIVE_CLASS();
     void Serialize(fakemfc::CArchive& archive) override;
     CUnicodeString GetName() const override;
+    int GetId() const override { return id; }
+    int GetIndex() const override { return index; }
 
     moObjFileDef_c* fileDefinition = nullptr;
+    /// Not in the stream.
+    std::int32_t id = 0;
+    std::int32_t index = 0;
 };
 
 class moExtObjectList_c : public CSolidWorksEntity {

@@ -35,4 +35,8 @@ public:
     virtual double GetFactor() const { return 1.0; }
     virtual CUnicodeString GetName() const { return {}; }
     virtual int GetIndex() const { return 0; }
+
+    /// Never used.
+    std::uint32_t firstWord = 0;
+    std::uint32_t secondWord = 0;
 };
