@@ -132,6 +132,8 @@ private:
     std::map<std::int32_t, const moComponentProperty*> m_componentProperties;
     const moDrawing_c* m_definition = nullptr;
     bool m_definitionReadOk = false;
+    /// -1 until the embedded objects are first extracted, and 1 from then on.
+    std::int32_t m_oleItemPassMark = -1;
     QorProperties m_properties;
     OverlayIdentities m_identities;
     ReuseBudget m_reuse;

@@ -143,6 +143,7 @@ std::vector<CQorPoint> FrameOf(const COleItem& item) {
 
 bool CSLDDisplayListBuilder::ExtractOleItems(CQorOleStorage& storage, unsigned /*handle*/, qorx* /*host*/,
                                              unsigned version) {
+    if (m_oleItemPassMark < 0) m_oleItemPassMark = 1;
     if (m_oleItems.empty()) return true;
     if (version >= kOwnFileVersion) {
         ExtractFromOwnFiles(storage, m_oleItems);

@@ -14,6 +14,8 @@ public:
 
     /// From version 8000: a compound file of the object's own. Empty when it could not be written.
     TempFile payload;
+    /// Not in the stream.
+    std::int32_t notStored = 0;
     /// The N of the storage "Embedding N".
     std::uint16_t id = 0xFFFF;
     /// The two corners span the object's rectangle on the sheet.
