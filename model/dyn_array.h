@@ -24,6 +24,7 @@ public:
         std::int16_t elementSize;
         std::int16_t growStep;
         std::uint16_t growKind;
+        std::uint16_t unused = 0;
     };
 
     DynArray() = default;

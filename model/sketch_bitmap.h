@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "access/archive/archive_strings.h"
 #include "access/archive/object.h"
@@ -28,6 +29,8 @@ public:
     std::array<std::int32_t, 4> since2993{};
     /// Non-zero: four bytes to a pixel, not three.
     std::int32_t hasAlpha = 0;
+    /// Never filled: the mask that may follow in the stream is passed over.
+    std::vector<std::uint8_t> mask;
 };
 
 /// A picture on a drawing sheet.
