@@ -87,6 +87,51 @@ void WriteSamples(SeedWriter& seeds) {
     }
 }
 
+/// Sheets and models with the options that choose what is drawn and built, which mutations of the head seldom pair
+/// with a document that has what they choose.
+void WriteOptionSeeds(SeedWriter& seeds) {
+    constexpr std::uint16_t kDrawingOptions[] = {RestoreInput::kDrawViewOutlines, RestoreInput::kOneView,
+                                                 RestoreInput::kSecondSheet,
+                                                 RestoreInput::kDrawViewOutlines | RestoreInput::kProjectModels};
+    constexpr std::uint16_t kModelOptions[] = {RestoreInput::kNoTessellation, RestoreInput::kNoPlacement,
+                                               RestoreInput::kDoNotAttach, RestoreInput::kWrongDimension};
+    for (const unsigned version : kFewVersions) {
+        Document drawing = support::SampleDrawing(version);
+        for (auto& [name, bytes] : drawing.streams) {
+            if (name.ends_with(L"__ZLB")) bytes.assign(12, 1);
+        }
+        for (const std::uint16_t options : kDrawingOptions)
+            seeds.WriteRestore(RestoreInput::kDrawing, drawing, options);
+        for (const std::uint16_t options : kModelOptions) {
+            seeds.WriteRestore(RestoreInput::kAssembly, support::SampleAssembly(version), options);
+        }
+    }
+}
+
+/// Texts that a font wraps at their blanks, and texts that wrap anywhere.
+void WriteWrappingSeeds(SeedWriter& seeds) {
+    constexpr double kWrapWidth = 0.004;
+    const std::wstring text = L"several words that do not fit\r\non one short line <MOD-DIAM>";
+    for (const unsigned version : {2100U, 4600U, 8000U}) {
+        support::DisplayItems items;
+        items.Item(10, [](ArchiveWriter& writer) {
+            writer.Double(0.005).DWord(0).Doubles({0.0, 0.0}).DWord(0).String(L"Arial");
+            if (writer.Version() >= 1327) writer.Double(1.0);
+            if (writer.Version() >= 2016) writer.Double(kWrapWidth);
+        });
+        items.Text({0.01, 0.1, 0.0}, text).Note({0.01, 0.05, 0.0}, text);
+        items.Item(7, [&text](ArchiveWriter& writer) {
+            writer.Point({0.01, 0.15, 0.0}).Doubles({0.0, 0.0}).DWords({1, 0}).String(text);
+            writer.DWord(uoDisplayText_c::kForceWrap).Doubles({kWrapWidth, 0.01}).ZerosFrom(2564, 2);
+        });
+        const support::Drawing drawing{.sheets = {{.items = items}}};
+        seeds.WriteRestore(RestoreInput::kDrawing,
+                           {0, version, {{support::kDisplayListsName, drawing.DisplayLists(version)}}},
+                           RestoreInput::kHostHasFonts);
+        seeds.WriteRestore(RestoreInput::kPart, support::SamplePart(version, items), RestoreInput::kHostHasFonts);
+    }
+}
+
 void WriteEveryClassAndItem(SeedWriter& seeds, unsigned version) {
     for (const auto& [className, factory] : fakemfc::CObjectRegister::GetRegistry()) {
         // The head of a part, up to its first object, which may be of any class.
@@ -209,6 +254,8 @@ int main(int argc, char** argv) {
     SeedWriter seeds(argv[1]);
     WriteAccessSeeds(seeds);
     WriteSamples(seeds);
+    WriteOptionSeeds(seeds);
+    WriteWrappingSeeds(seeds);
     for (const unsigned version : kFewVersions) WriteEveryClassAndItem(seeds, version);
     if (const auto corpus = support::CorpusFolder(); corpus && withCorpus) {
         for (const fs::path& path : support::DocumentsIn(*corpus)) WriteRealDocument(seeds, path);
