@@ -18,8 +18,8 @@ namespace {
 
 using Bytes = std::span<const unsigned char>;
 
-/// A power of two, which file systems write a third faster.
-constexpr long kPieceSize = 256 * 1024;
+/// A power of two, which file systems write a third faster, and large, since they take large writes faster still.
+constexpr long kPieceSize = 1024 * 1024;
 
 /// Begins a stream of zlib blocks whose sizes have 32 bits instead of 16.
 using BlockMarker = std::array<unsigned char, 16>;
@@ -67,7 +67,7 @@ public:
             const std::optional<BlockSizes> sizes =
                 m_wideSizes ? ReadSizes<std::uint32_t>() : ReadSizes<std::uint16_t>();
             if (!sizes) return false;
-            if (sizes->inflated == 0 && sizes->stored == 0) return true;
+            if (sizes->inflated == 0 && sizes->stored == 0) return m_inflater.Flush(write);
             if (!InflateBlock(*sizes, write)) return false;
         }
     }
@@ -88,14 +88,15 @@ private:
         return std::nullopt;
     }
 
+    /// The blocks' output is gathered, since most blocks are small and the file system takes large writes faster.
     bool InflateBlock(BlockSizes sizes, const Inflater::Sink& write) {
-        m_inflater.Begin(sizes.inflated);
+        m_inflater.Continue(sizes.inflated);
         for (std::size_t left = sizes.stored; left != 0;) {
             const std::span piece(m_piece.get(), std::min<std::size_t>(left, kPieceSize));
             if (!ReadExactly(m_storage, m_stream, piece) || !m_inflater.Feed(piece, write)) return false;
             left -= piece.size();
         }
-        return m_inflater.HasEnded() && m_inflater.Flush(write);
+        return m_inflater.HasEnded();
     }
 
     CQorOleStorage& m_storage;
