@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Large against zlib's window, which is copied once per buffer, and small enough to stay in the cache.
-constexpr uInt kBufferSize = 256 * 1024;
+/// Large against zlib's window, which is copied once per buffer, and for the file system, which takes large writes
+/// faster.
+constexpr uInt kBufferSize = 1024 * 1024;
 
 }  // namespace
 
@@ -23,10 +24,14 @@ Inflater::~Inflater() {
 }
 
 void Inflater::Begin(std::uint32_t limit) {
-    inflateReset(m_stream.get());
     EmptyBuffer();
+    Continue(limit);
+}
+
+void Inflater::Continue(std::uint32_t limit) {
+    inflateReset(m_stream.get());
     m_limit = limit;
-    m_flushed = 0;
+    m_output = 0;
     m_ended = false;
 }
 
@@ -36,7 +41,9 @@ bool Inflater::Feed(Bytes input, const Sink& sink) {
     while (!m_ended) {
         if (m_stream->avail_out == 0 && !Flush(sink)) return false;
         // Z_FINISH spares a short stream the window; Z_BUF_ERROR then only says that the stream goes on.
+        const uInt room = m_stream->avail_out;
         const int result = inflate(m_stream.get(), Z_FINISH);
+        m_output += room - m_stream->avail_out;
         m_ended = result == Z_STREAM_END;
         if ((!m_ended && result != Z_BUF_ERROR) || OutputSize() > m_limit) return false;
         if (m_stream->avail_out != 0) break;
@@ -46,7 +53,6 @@ bool Inflater::Feed(Bytes input, const Sink& sink) {
 
 bool Inflater::Flush(const Sink& sink) {
     const Bytes output = Buffered();
-    m_flushed += output.size();
     EmptyBuffer();
     return sink(output);
 }

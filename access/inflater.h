@@ -22,8 +22,11 @@ public:
     Inflater& operator=(const Inflater&) = delete;
     ~Inflater();
 
-    /// Starts a stream that may give up to `limit` bytes.
+    /// Starts a stream that may give up to `limit` bytes, and drops the output still buffered.
     void Begin(std::uint32_t limit);
+    /// The same for a stream whose output goes on from that of the one before: the buffered output stays, and goes to
+    /// the sink first.
+    void Continue(std::uint32_t limit);
     /// Inflates the next piece of the stream; input behind its end is ignored. Output goes to `sink` only when the
     /// buffer is full. False when the data is damaged, exceeds the limit or is refused by the sink.
     bool Feed(Bytes input, const Sink& sink);
@@ -31,8 +34,8 @@ public:
     bool Flush(const Sink& sink);
 
     bool HasEnded() const { return m_ended; }
-    /// The bytes inflated since `Begin`, flushed or not.
-    std::uint64_t OutputSize() const { return m_flushed + Buffered().size(); }
+    /// The bytes of the stream inflated since `Begin` or `Continue`, flushed or not.
+    std::uint64_t OutputSize() const { return m_output; }
 
 private:
     Bytes Buffered() const;
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<unsigned char[]> m_buffer;
     std::unique_ptr<z_stream_s> m_stream;
     std::uint32_t m_limit = 0;
-    std::uint64_t m_flushed = 0;
+    /// zlib's own count has 32 bits on Windows.
+    std::uint64_t m_output = 0;
     bool m_ended = false;
 };

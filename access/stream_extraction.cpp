@@ -18,8 +18,8 @@ namespace {
 
 using Bytes = std::span<const unsigned char>;
 
-/// A power of two, which file systems write a third faster.
-constexpr long kPieceSize = 256 * 1024;
+/// A power of two, which file systems write a third faster, and large, since they take large writes faster still.
+constexpr long kPieceSize = 1024 * 1024;
 
 /// Begins a stream of zlib blocks whose sizes have 32 bits instead of 16.
 using BlockMarker = std::array<unsigned char, 16>;
@@ -45,11 +45,17 @@ bool WriteTempFile(std::wstring& outFile, Bytes header, int overlap, const Write
     return true;
 }
 
+/// Most streams are short, and need no piece as large as the longest do.
+long PieceSizeFor(CQorOleStorage& storage, int stream) {
+    return std::clamp(storage.OleStreamSize(stream), 1L, kPieceSize);
+}
+
 bool CopyStream(CQorOleStorage& storage, int stream, const ScopedFile& file) {
-    const auto piece = std::make_unique_for_overwrite<unsigned char[]>(kPieceSize);
+    const long pieceSize = PieceSizeFor(storage, stream);
+    const auto piece = std::make_unique_for_overwrite<unsigned char[]>(pieceSize);
     long allowed = storage.OleStreamSize(stream);
     while (!storage.OleEndOfStream(stream)) {
-        const long count = storage.ReadStreamBuf(stream, piece.get(), kPieceSize);
+        const long count = storage.ReadStreamBuf(stream, piece.get(), pieceSize);
         if (count <= 0 || count > allowed || !file.Write(piece.get(), count)) return false;
         allowed -= count;
     }
@@ -59,7 +65,11 @@ bool CopyStream(CQorOleStorage& storage, int stream, const ScopedFile& file) {
 class ZlibBlockReader {
 public:
     ZlibBlockReader(CQorOleStorage& storage, int stream, bool wideSizes)
-        : m_storage(storage), m_stream(stream), m_wideSizes(wideSizes) {}
+        : m_storage(storage),
+          m_stream(stream),
+          m_wideSizes(wideSizes),
+          m_pieceSize(PieceSizeFor(storage, stream)),
+          m_piece(std::make_unique_for_overwrite<unsigned char[]>(m_pieceSize)) {}
 
     bool InflateTo(const ScopedFile& file) {
         const Inflater::Sink write = [&file](Bytes bytes) { return file.Write(bytes.data(), bytes.size()); };
@@ -67,7 +77,7 @@ public:
             const std::optional<BlockSizes> sizes =
                 m_wideSizes ? ReadSizes<std::uint32_t>() : ReadSizes<std::uint16_t>();
             if (!sizes) return false;
-            if (sizes->inflated == 0 && sizes->stored == 0) return true;
+            if (sizes->inflated == 0 && sizes->stored == 0) return m_inflater.Flush(write);
             if (!InflateBlock(*sizes, write)) return false;
         }
     }
@@ -88,20 +98,22 @@ private:
         return std::nullopt;
     }
 
+    /// The blocks' output is gathered, since most blocks are small and the file system takes large writes faster.
     bool InflateBlock(BlockSizes sizes, const Inflater::Sink& write) {
-        m_inflater.Begin(sizes.inflated);
+        m_inflater.Continue(sizes.inflated);
         for (std::size_t left = sizes.stored; left != 0;) {
-            const std::span piece(m_piece.get(), std::min<std::size_t>(left, kPieceSize));
+            const std::span piece(m_piece.get(), std::min<std::size_t>(left, m_pieceSize));
             if (!ReadExactly(m_storage, m_stream, piece) || !m_inflater.Feed(piece, write)) return false;
             left -= piece.size();
         }
-        return m_inflater.HasEnded() && m_inflater.Flush(write);
+        return m_inflater.HasEnded();
     }
 
     CQorOleStorage& m_storage;
     int m_stream;
     bool m_wideSizes;
-    std::unique_ptr<unsigned char[]> m_piece = std::make_unique_for_overwrite<unsigned char[]>(kPieceSize);
+    std::size_t m_pieceSize;
+    std::unique_ptr<unsigned char[]> m_piece;
     Inflater m_inflater{Inflater::Format::kZlib};
 };
 

@@ -1,5 +1,7 @@
 #include "platform/compound_directory.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace platform::cfb {
@@ -86,17 +88,57 @@ bool Directory::ListPaths() {
         path += L'\\';
         prefixLengths.push_back(path.size());
     }
+    m_streams.Sort();
+    m_storages.Sort();
     return true;
 }
 
 void Directory::PathIndex::Add(const std::wstring& path, std::size_t element) {
-    if (m_elements.try_emplace(path, element).second) m_paths.push_back(path);
+    m_paths.push_back(path);
+    m_elements.push_back(element);
+}
+
+void Directory::PathIndex::Sort() {
+    m_order.resize(m_paths.size());
+    std::iota(m_order.begin(), m_order.end(), 0U);
+    const auto before = [this](std::uint32_t first, std::uint32_t second) {
+        return NameOrder()(m_paths[first], m_paths[second]);
+    };
+    // Stable, so that of equal paths the first comes first.
+    std::stable_sort(m_order.begin(), m_order.end(), before);
+
+    std::vector<bool> repeated(m_paths.size());
+    bool anyRepeated = false;
+    for (std::size_t i = 1; i < m_order.size(); ++i) {
+        if (before(m_order[i - 1], m_order[i])) continue;
+        repeated[m_order[i]] = true;
+        anyRepeated = true;
+    }
+    if (!anyRepeated) return;
+
+    std::vector<std::uint32_t> kept(m_paths.size());
+    std::uint32_t next = 0;
+    for (std::uint32_t i = 0; i < m_paths.size(); ++i) {
+        if (repeated[i]) continue;
+        kept[i] = next;
+        if (next != i) {
+            m_paths[next] = std::move(m_paths[i]);
+            m_elements[next] = m_elements[i];
+        }
+        ++next;
+    }
+    m_paths.resize(next);
+    m_elements.resize(next);
+    std::erase_if(m_order, [&repeated](std::uint32_t path) { return repeated[path]; });
+    for (std::uint32_t& path : m_order) path = kept[path];
 }
 
 std::optional<std::size_t> Directory::PathIndex::Find(const std::wstring& path) const {
-    const auto found = m_elements.find(path);
-    if (found == m_elements.end()) return std::nullopt;
-    return found->second;
+    const auto found = std::lower_bound(
+        m_order.begin(), m_order.end(), path,
+        [this](std::uint32_t index, const std::wstring& wanted) { return NameOrder()(m_paths[index], wanted); });
+    if (found == m_order.end() || NameOrder()(path, m_paths[*found])) return std::nullopt;
+    return m_elements[*found];
 }
 
 }  // namespace platform::cfb

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,16 +33,22 @@ public:
     std::optional<std::size_t> FindStream(const std::wstring& path) const { return m_streams.Find(path); }
 
 private:
+    /// Files are opened again and again and their paths are looked up a few times each, so the paths are sorted once
+    /// rather than kept in a tree.
     class PathIndex {
     public:
-        /// Of equal paths only the first counts: whoever reads all that is listed would read it once for each.
         void Add(const std::wstring& path, std::size_t element);
+        /// Of equal paths only the first counts: whoever reads all that is listed would read it once for each.
+        void Sort();
         const std::vector<std::wstring>& Paths() const { return m_paths; }
         std::optional<std::size_t> Find(const std::wstring& path) const;
 
     private:
         std::vector<std::wstring> m_paths;
-        std::map<std::wstring, std::size_t, NameOrder> m_elements;
+        /// The element of each path.
+        std::vector<std::size_t> m_elements;
+        /// The indices of the paths in `NameOrder`.
+        std::vector<std::uint32_t> m_order;
     };
 
     bool ListElements(const std::vector<std::uint8_t>& bytes);

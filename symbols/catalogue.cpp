@@ -1,7 +1,9 @@
 #include "symbols/catalogue.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "symbols/framed_labels.h"
 #include "symbols/modifier_symbols.h"
@@ -67,9 +69,7 @@ Member MemberAt(std::size_t slot) {
     throw std::out_of_range("no such symbol slot");
 }
 
-}  // namespace
-
-std::wstring CodeAt(std::size_t slot) {
+std::wstring MakeCode(std::size_t slot) {
     const auto [owner, index] = MemberAt(slot);
     const std::wstring suffix = owner.family.Suffix(index);
     std::wstring code;
@@ -78,9 +78,37 @@ std::wstring CodeAt(std::size_t slot) {
     return code;
 }
 
+/// Every slot made from the tables. Copying a symbol costs a good deal less than making it, and each symbol manager
+/// takes a copy of every one.
+struct Catalogue {
+    std::vector<std::wstring> codes;
+    std::vector<CSLDSymbolDef> definitions;
+};
+
+const Catalogue& Made() {
+    // Made at the first call, never changed, and never destroyed, so that it takes no work at exit.
+    static const Catalogue* const catalogue = [] {
+        auto made = std::make_unique<Catalogue>();
+        made->codes.reserve(kSlotCount);
+        made->definitions.reserve(kSlotCount);
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            made->codes.push_back(MakeCode(slot));
+            const auto [owner, index] = MemberAt(slot);
+            made->definitions.push_back(owner.family.Definition(index));
+        }
+        return made.release();
+    }();
+    return *catalogue;
+}
+
+}  // namespace
+
+std::wstring CodeAt(std::size_t slot) {
+    return Made().codes.at(slot);
+}
+
 CSLDSymbolDef DefinitionAt(std::size_t slot) {
-    const auto [owner, index] = MemberAt(slot);
-    return owner.family.Definition(index);
+    return Made().definitions.at(slot);
 }
 
 }  // namespace symbols

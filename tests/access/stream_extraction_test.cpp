@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(StreamExtraction, DecodesAsTheNameSays) {
-    // Empty, short, exactly the inflater's buffer, and several pieces of input.
-    for (const std::size_t size : {0, 100, 256 * 1024, 1'500'000}) {
+    // Empty, short, a quarter of the inflater's buffer, exactly the buffer, and several pieces of input.
+    for (const std::size_t size : {0, 100, 256 * 1024, 1024 * 1024, 2'500'000}) {
         SCOPED_TRACE(size);
         const Bytes data = SampleData(size);
         EXPECT_TRUE(Extract(L"Contents\\Plain", data) == data);
