@@ -8,11 +8,12 @@
 
 namespace {
 
+std::atomic<bool> g_counting{false};
 std::atomic<std::int64_t> g_liveBytes{0};
 
 void* Allocate(std::size_t size) {
     void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory != nullptr) g_liveBytes += static_cast<std::int64_t>(malloc_usable_size(memory));
+    if (memory != nullptr && g_counting) g_liveBytes += static_cast<std::int64_t>(malloc_usable_size(memory));
     return memory;
 }
 
@@ -24,11 +25,15 @@ void* AllocateOrThrow(std::size_t size) {
 
 void Free(void* memory) noexcept {
     if (memory == nullptr) return;
-    g_liveBytes -= static_cast<std::int64_t>(malloc_usable_size(memory));
+    if (g_counting) g_liveBytes -= static_cast<std::int64_t>(malloc_usable_size(memory));
     std::free(memory);
 }
 
 }  // namespace
+
+void bench::CountAllocations() {
+    g_counting = true;
+}
 
 std::int64_t bench::LiveBytes() {
     return g_liveBytes;

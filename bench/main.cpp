@@ -115,6 +115,7 @@ Figures MeasureMemory(const std::vector<fs::path>& documents) {
 /// Restores every document 20 times in one process: what a restore keeps must not accumulate.
 Figures MeasureGrowth(const std::vector<fs::path>& documents) {
     constexpr int kPasses = 20;
+    CountAllocations();
     support::CountingHost host;
     std::int64_t afterFirst = 0;
     for (int pass = 1; pass <= kPasses; ++pass) {
