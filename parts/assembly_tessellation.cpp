@@ -168,9 +168,10 @@ void uoTempAssemblySHDDataArray_c::BuildVRML(unsigned handle, qorx* host, CSWMes
 void uoTempAssemblySHDDataArray_c::getVisPropsForDelete(suObArray& taken) {
     taken.RemoveAll();
     std::unordered_set<const uoTempPartTessData_c*> visited;
+    std::unordered_set<const fakemfc::CObject*> held;
     for (const auto* record : GetComponents()) {
         if (record->part == nullptr || !visited.insert(record->part).second) continue;
-        for (auto* body : record->part->GetBodies()) body->TakeFaceProperties(taken);
+        for (auto* body : record->part->GetBodies()) body->TakeFaceProperties(taken, held);
     }
 }
 

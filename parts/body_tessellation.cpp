@@ -68,9 +68,10 @@ void uoTempBodyTessData_c::BuildVRML(unsigned handle, qorx* host, CSWMeshToVRML&
     }
 }
 
-void uoTempBodyTessData_c::TakeFaceProperties(suObArray& taken) {
+void uoTempBodyTessData_c::TakeFaceProperties(suObArray& taken, std::unordered_set<const fakemfc::CObject*>& held) {
     for (auto* face : GetFaces()) {
-        if (face->explicitProperties != nullptr) taken.AddUnique(std::exchange(face->explicitProperties, nullptr));
+        fakemfc::CObject* const properties = std::exchange(face->explicitProperties, nullptr);
+        if (properties != nullptr && held.insert(properties).second) taken.Add(properties);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "model/materials.h"
@@ -40,7 +41,8 @@ public:
                    unsigned long colour, bool keepColour) const;
 
     /// Takes the explicit visual properties away from the faces, and adds those to `taken` that it does not hold yet.
-    void TakeFaceProperties(suObArray& taken);
+    /// `held` is what `taken` holds, so that a part with many faces is not searched once per face.
+    void TakeFaceProperties(suObArray& taken, std::unordered_set<const fakemfc::CObject*>& held);
 
 private:
     void ReadProperties(fakemfc::CArchive& archive, unsigned long version);

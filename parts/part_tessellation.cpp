@@ -1,5 +1,7 @@
 #include "parts/part_tessellation.h"
 
+#include <unordered_set>
+
 #include "access/archive/archive_version.h"
 #include "model/visual_properties.h"
 #include "parts/body_tessellation.h"
@@ -73,7 +75,8 @@ void uoTempPartTessData_c::BuildVRML(unsigned handle, qorx* host, CSWMeshToVRML&
 
 void uoTempPartTessData_c::getVisPropsForDelete(suObArray& taken) {
     taken.RemoveAll();
-    for (auto* body : GetBodies()) body->TakeFaceProperties(taken);
+    std::unordered_set<const fakemfc::CObject*> held;
+    for (auto* body : GetBodies()) body->TakeFaceProperties(taken, held);
 }
 
 void uoTempPartTessData_c::cleanUpPartTessellationData() {

@@ -168,6 +168,12 @@ TEST_F(Reading, CleanUpReleasesTheExplicitPropertiesOfFacesOnce) {
     EXPECT_TRUE(assembly.GetComponents().empty());
 
     moVisualProperties_c* const other = FaceOf(part, 2).explicitProperties = Properties(2);
+    FaceOf(part, 0).explicitProperties = FaceOf(part, 3).explicitProperties = shared;
+    part.getVisPropsForDelete(taken);
+    ASSERT_EQ(taken.GetSize(), 2);
+    EXPECT_EQ(taken.GetAt(0), shared);
+    EXPECT_EQ(taken.GetAt(1), other);
+    FaceOf(part, 2).explicitProperties = other;
     part.cleanUpPartTessellationData();
     EXPECT_FALSE(g_VisPropsRegistry.Unregister(other));
     EXPECT_EQ(part.getNumBodies(), 0);
