@@ -13,7 +13,7 @@
 #include "bench/live_memory.h"
 #include "bench/timing.h"
 #include "host/file_io.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "tests/support/counting_host.h"
 #include "tests/support/document_writer.h"
 #include "tests/support/files.h"

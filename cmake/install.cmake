@@ -9,7 +9,7 @@ file(GLOB pending RELATIVE ${PROJECT_SOURCE_DIR} host/*.h)
 list(APPEND pending
      access/archive/archive_version.h access/file_properties.h access/file_validator.h access/stream_dump.h
      access/stream_extraction.h access/string_conversion.h
-     model/node_name.h model/restore/sld_display_list.h
+     model/node_name.h restore/sld_display_list.h
      parts/assembly_tessellation.h parts/mesh_renderer.h parts/stl_writer.h parts/vrml_writer.h
      drawing/overlay_identities.h)
 set(installed)

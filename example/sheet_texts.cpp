@@ -5,7 +5,7 @@
 #include "access/string_conversion.h"
 #include "host/file_io.h"
 #include "host/qorx.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

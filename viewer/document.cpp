@@ -11,7 +11,7 @@
 #include "access/stream_dump.h"
 #include "host/file_io.h"
 #include "host/ole_storage.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "viewer/failure.h"
 #include "viewer/host.h"
 

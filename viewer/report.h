@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "access/file_validator.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "viewer/model.h"
 #include "viewer/sheet.h"
 

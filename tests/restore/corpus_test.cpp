@@ -5,7 +5,7 @@
 #include "access/file_validator.h"
 #include "access/string_conversion.h"
 #include "host/file_io.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "tests/support/expected_report.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_host.h"

@@ -2,7 +2,7 @@
 
 #include "access/file_validator.h"
 #include "host/file_io.h"
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "tests/support/counting_host.h"
 #include "tests/support/files.h"
 #include "tests/support/full_disk.h"

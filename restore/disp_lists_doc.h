@@ -7,7 +7,7 @@
 #include "access/archive/object_pool.h"
 #include "drawing/builder.h"
 #include "model/options.h"
-#include "model/restore/view_arrays.h"
+#include "restore/view_arrays.h"
 
 /// Walks a document's streams and drives the builder: the worker behind `CSLDDisplayList`, which says what the
 /// arguments and results mean. Unlike that class, it lets exceptions out.

@@ -5,7 +5,7 @@
 
 #include "access/host_link.h"
 #include "drawing/builder.h"
-#include "model/restore/view_arrays.h"
+#include "restore/view_arrays.h"
 
 struct StoredView;
 

@@ -1,10 +1,10 @@
 #include "model/layers.h"
-#include "model/restore/disp_lists_doc.h"
-#include "model/restore/document_archive.h"
-#include "model/restore/sheet_views.h"
-#include "model/restore/stored_view.h"
 #include "model/restore_state.h"
 #include "model/sketch_bitmap.h"
+#include "restore/disp_lists_doc.h"
+#include "restore/document_archive.h"
+#include "restore/sheet_views.h"
+#include "restore/stored_view.h"
 
 namespace {
 

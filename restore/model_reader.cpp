@@ -1,12 +1,12 @@
 #include <optional>
 
-#include "model/restore/disp_lists_doc.h"
-#include "model/restore/document_archive.h"
 #include "model/restore_state.h"
 #include "model/shapes.h"
 #include "model/visual_properties.h"
 #include "parts/assembly_tessellation.h"
 #include "parts/part_tessellation.h"
+#include "restore/disp_lists_doc.h"
+#include "restore/document_archive.h"
 
 namespace {
 

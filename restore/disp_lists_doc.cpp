@@ -1,11 +1,11 @@
-#include "model/restore/disp_lists_doc.h"
+#include "restore/disp_lists_doc.h"
 
 #include "access/scoped_value.h"
 #include "access/stream_extraction.h"
-#include "model/restore/document_archive.h"
-#include "model/restore/sld_display_list.h"
 #include "model/restore_state.h"
 #include "model/visual_properties.h"
+#include "restore/document_archive.h"
+#include "restore/sld_display_list.h"
 
 namespace {
 

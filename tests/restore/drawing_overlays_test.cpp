@@ -3,7 +3,7 @@
 
 #include "drawing/overlay_identities.h"
 #include "host/ole_storage.h"
-#include "tests/model/restore/drawing_fixture.h"
+#include "tests/restore/drawing_fixture.h"
 
 #ifndef _WIN32
 #include <csignal>

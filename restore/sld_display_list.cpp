@@ -1,6 +1,6 @@
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 
-#include "model/restore/disp_lists_doc.h"
+#include "restore/disp_lists_doc.h"
 
 CSLDDisplayList::CSLDDisplayList(unsigned int handle, qorx* host, const mek::BasicString<wchar_t>& file,
                                  const mek::BasicString<wchar_t>& name)

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "tests/model/restore/drawing_fixture.h"
+#include "tests/restore/drawing_fixture.h"
 
 namespace {
 

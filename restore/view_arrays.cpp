@@ -1,13 +1,13 @@
-#include "model/restore/view_arrays.h"
+#include "restore/view_arrays.h"
 
 #include "access/stream_extraction.h"
-#include "model/restore/disp_lists_doc.h"
-#include "model/restore/document_archive.h"
 #include "model/restore_state.h"
 #include "model/view_bucket.h"
 #include "model/visual_properties.h"
 #include "parts/assembly_tessellation.h"
 #include "parts/part_tessellation.h"
+#include "restore/disp_lists_doc.h"
+#include "restore/document_archive.h"
 
 namespace {
 

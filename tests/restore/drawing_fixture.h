@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "tests/support/drawing_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_host.h"

@@ -1,15 +1,15 @@
-#include "model/restore/sheet_views.h"
+#include "restore/sheet_views.h"
 
 #include <string>
 #include <utility>
 
-#include "model/restore/document_archive.h"
-#include "model/restore/stored_view.h"
 #include "model/restore_state.h"
 #include "model/view_bucket.h"
 #include "model/visual_properties.h"
 #include "parts/assembly_tessellation.h"
 #include "parts/part_tessellation.h"
+#include "restore/document_archive.h"
+#include "restore/stored_view.h"
 
 namespace {
 

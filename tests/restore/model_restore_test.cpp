@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/restore/sld_display_list.h"
+#include "restore/sld_display_list.h"
 #include "tests/support/display_list_writer.h"
 #include "tests/support/document_writer.h"
 #include "tests/support/files.h"

@@ -1,4 +1,4 @@
-#include "model/restore/stored_view.h"
+#include "restore/stored_view.h"
 
 #include "access/archive/archive.h"
 #include "access/archive/archive_version.h"
