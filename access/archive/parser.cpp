@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "access/little_endian.h"
@@ -12,6 +13,18 @@ namespace {
 
 constexpr long kBufferSize = CParser::kWindowSize + CParser::kGuardSize;
 constexpr const char* kWhiteSpace = " \t\n\r";
+
+void AssembleIntelInt64(std::int64_t* value, const void* bytes) {
+    *value = LoadLittleEndian<std::int64_t>(static_cast<const unsigned char*>(bytes));
+}
+
+void AssembleMotorInt64(std::int64_t* value, const void* bytes) {
+    std::uint64_t word = 0;
+    for (const unsigned char byte : std::span(static_cast<const unsigned char*>(bytes), sizeof word)) {
+        word = word << 8 | byte;
+    }
+    *value = static_cast<std::int64_t>(word);
+}
 
 }  // namespace
 
@@ -189,7 +202,6 @@ double CParser::ReadMotorDouble() { return ReadBinary(memcpyMotorDouble); }
 short CParser::ReadUShort() { return ReadShort(); }
 short CParser::ReadWChar() { return ReadShort(); }
 long CParser::ReadULong() { return ReadLong(); }
-std::int64_t CParser::ReadInt64() { return std::bit_cast<std::int64_t>(ReadDouble()); }
 
 double CParser::EbcdicToIeeeDouble(double bits) { return ebcdic2ieee_double(bits); }
 float CParser::EbcdicToIeeeFloat(float bits) { return ebcdic2ieee_float(bits); }
@@ -198,6 +210,13 @@ char CParser::ReadEbcdicChar() { return QorEbcdicToAscii(ReadByte()); }
 short CParser::ReadEbcdicShort() { return ReadByOrder(&CParser::ReadIntelShort, &CParser::ReadMotorShort); }
 long CParser::ReadEbcdicLong() { return ReadByOrder(&CParser::ReadIntelLong, &CParser::ReadMotorLong); }
 // clang-format on
+
+std::int64_t CParser::ReadInt64() {
+    // The bytes of a double, but never held in one: on a 32-bit build a double may pass the x87 stack, which quiets a
+    // signalling NaN and so changes the integer.
+    if (m_mode == Mode::kText) return std::bit_cast<std::int64_t>(ReadTextDouble());
+    return ReadBinary(m_byteOrder == ByteOrder::kIntel ? AssembleIntelInt64 : AssembleMotorInt64);
+}
 
 float CParser::ReadEbcdicFloat() {
     return EbcdicToIeeeFloat(ReadByOrder(&CParser::ReadIntelFloat, &CParser::ReadMotorFloat));

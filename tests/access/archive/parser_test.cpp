@@ -1,5 +1,7 @@
 #include "access/archive/parser.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -88,6 +90,29 @@ TEST_F(Parser, ReadsCompoundValues) {
     EXPECT_THAT(guid, testing::FieldsAre(1, 2, 3, testing::ElementsAre(4, 0, 0, 0, 5, 0, 0, 0)));
     EXPECT_THAT(point, testing::ElementsAre(6, 7, 8));
     EXPECT_EQ(parser.ReadInt64(), 0x100000009);
+}
+
+/// Reads doubles as a 32-bit build does through the x87 stack, which sets the quiet bit of a signalling NaN.
+class X87Parser : public CParser {
+public:
+    using CParser::CParser;
+    double ReadIntelDouble() override { return Quiet(CParser::ReadIntelDouble()); }
+    double ReadMotorDouble() override { return Quiet(CParser::ReadMotorDouble()); }
+
+private:
+    static double Quiet(double value) {
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) | std::uint64_t{1} << 51);
+    }
+};
+
+TEST(ParserInt64, KeepsTheBitsOfASignallingNaN) {
+    support::Sandbox sandbox;
+    const Bytes bytes{0x01, 0, 0, 0, 0, 0, 0xF0, 0x7F, 0x7F, 0xF0, 0, 0, 0, 0, 0, 0x02};
+    X87Parser parser(sandbox.Write("file", bytes).c_str(), kQorOpenRead);
+    EXPECT_EQ(parser.ReadInt64(), 0x7FF0000000000001);
+    parser.SetByteOrder(CParser::ByteOrder::kMotorola);
+    EXPECT_EQ(parser.ReadInt64(), 0x7FF0000000000002);
+    EXPECT_EQ(parser.ReadInt64(), 0);
 }
 
 TEST_F(Parser, ReadsMotorolaAndEbcdicFiles) {
