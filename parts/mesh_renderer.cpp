@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "host/body_builder.h"
@@ -108,10 +109,12 @@ void CSLD3DMeshRenderer::EndBody() {
 }
 
 CQorRange CSLD3DMeshRenderer::GetBoundingBox() const {
-    if (m_finishedBodies.empty()) return {};
-    CQorRange box = CQorRange::Empty();
-    for (const Body& body : m_finishedBodies) {
-        CQorRange range = CQorRange::Empty();
+    // Every range that the host is given starts at the origin: the first body's becomes the result.
+    CQorRange box;
+    if (m_finishedBodies.empty()) return box;
+    m_finishedBodies.front().builder->GetBodyRange(m_finishedBodies.front().id, &box);
+    for (const Body& body : std::span(m_finishedBodies).subspan(1)) {
+        CQorRange range;
         body.builder->GetBodyRange(body.id, &range);
         box.Union(range);
     }

@@ -81,6 +81,8 @@ TEST_F(Building, APartBecomesANodeWithItsBodiesAndTheDocumentsProperties) {
     EXPECT_THAT(m_host.fileProperties, ElementsAre(Pair(L"Gr\u00F6\u00DFe ", L"M6 ")));
     EXPECT_EQ(m_options.groups.at(0).name, L"Doc");
     EXPECT_EQ(m_renderer.GetBoundingBox(), CQorRange({0, 0, 0}, {4, 2, 3}));
+    // Each body's range is filled in one that starts at the origin.
+    for (const support::RecordedBody& body : m_host.bodies) EXPECT_THAT(body.rangesGiven, ElementsAre(CQorRange()));
 }
 
 TEST_F(Building, ColoursComeFromTheActiveDisplayStateOrElseFromTheOnlyOne) {

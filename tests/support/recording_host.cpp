@@ -182,6 +182,7 @@ void RecordedBody::QueryInterface(int id, void** result) {
 }
 
 void RecordedBody::GetBodyRange(long /*body*/, CQorRange* range) {
+    rangesGiven.push_back(*range);
     *range = CQorRange::Empty();
     for (const CQorPoint& vertex : vertices) range->Union({vertex, vertex});
 }

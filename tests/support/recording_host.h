@@ -52,6 +52,8 @@ public:
     /// Vertex ids.
     std::vector<std::array<long, 3>> triangles;
     std::vector<Face> faces;
+    /// What each range was before `GetBodyRange` filled it.
+    std::vector<CQorRange> rangesGiven;
 };
 
 /// A host that keeps all it is given. Its handle is only valid while it lives. A test takes an operation away by
