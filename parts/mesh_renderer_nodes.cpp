@@ -10,10 +10,12 @@
 
 namespace {
 
-/// Without folder and extension.
+/// The file name of what the host calls the document, without folder and extension. The file that is restored may be
+/// another: a 2015+ document is restored from a temporary compound file.
 std::wstring DocumentFileName() {
+    const mek::BasicString<wchar_t>& document = g_strDocName.empty() ? g_strDocPath : g_strDocName;
     std::wstring name;
-    QORwsplitpath(g_strDocPath.c_str(), nullptr, nullptr, &name, nullptr);
+    QORwsplitpath(document.c_str(), nullptr, nullptr, &name, nullptr);
     return name;
 }
 

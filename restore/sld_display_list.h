@@ -31,7 +31,8 @@ public:
     enum : long { kOldestVersion = 629, kNewestVersion = 9000 };
 
     /// `file` is a compound file: for a 2015+ document, the one that `CSWFileValidator` made. `name` is what the host
-    /// shows for the document. `host` must outlive the object.
+    /// shows for the document, a path or a file name; the root node and the document's link are named after its file
+    /// name without the extension, or after that of `file` when `name` is empty. `host` must outlive the object.
     CSLDDisplayList(unsigned int handle, qorx* host, const mek::BasicString<wchar_t>& file,
                     const mek::BasicString<wchar_t>& name);
     /// Copies share one document.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "access/stream_dump.h"
+#include "access/string_conversion.h"
 #include "host/file_io.h"
 #include "host/ole_storage.h"
 #include "restore/sld_display_list.h"
@@ -34,18 +35,15 @@ Document::Document(std::filesystem::path path)
     m_validator.Validate();
     const std::wstring& converted = m_validator.GetSolidWorks2015DocFile();
     if (converted.empty()) return;
-
-    // The library names the root node after the file that it restores.
-    const HandedFile leftOver(converted);
-    m_file = QorPathFromNative(m_convertedFolder.emplace().Path() / m_path.filename());
-    if (!QorRenameW(converted.c_str(), m_file.c_str())) throw CannotWrite(TemporaryRoot());
+    m_file = converted;
+    m_converted.emplace(converted);
 }
 
 std::wstring Document::Name() const {
     return QorPathFromNative(m_path.filename());
 }
 
-bool Document::Dump(Host& host) const {
+bool Document::Dump(Host& host, const std::filesystem::path& folder) const {
     std::list<SSolidWorksStream> records;
     std::vector<SSolidWorksStream*> streams;
     for (const std::wstring& name : StreamNames()) streams.push_back(&records.emplace_back(name));
@@ -53,10 +51,26 @@ bool Document::Dump(Host& host) const {
     SolidWorksStreamUtils utilities(m_file.c_str(), ModelVersion());
     if (utilities.IsDumpEnabled(host.Handle(), Host::Operations()) == 0) return false;
     utilities.DumpAllStreams(streams);
+    if (m_converted) NameDumpsAfterDocument(folder);
     // A dump that could not be moved still lies where it was decoded.
     return std::none_of(records.begin(), records.end(), [](const SSolidWorksStream& stream) {
         return stream.dumped && QorFileSizeW(stream.tempPath.c_str()) >= 0;
     });
+}
+
+/// The library names each dump after the file that it reads, which for a 2015+ document is the converted one.
+void Document::NameDumpsAfterDocument(const std::filesystem::path& folder) const {
+    const std::string converted = wstring2string(m_file.substr(m_file.rfind(kQorPathSeparator) + 1)) + '_';
+    const std::string document = m_path.filename().native() + '_';
+    std::vector<std::filesystem::path> dumps;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().native().starts_with(converted)) dumps.push_back(entry.path());
+    }
+    for (const std::filesystem::path& dump : dumps) {
+        const std::string rest = dump.filename().native().substr(converted.size());
+        std::filesystem::rename(dump, folder / (document + rest), ignored);
+    }
 }
 
 std::string Document::Explain(int result) const {
@@ -88,7 +102,7 @@ bool Document::HasDisplayLists() const {
 bool Document::LooksLikeADocument() const {
     if (Kind() != eSWFileUnknown || ModelVersion() > 0 || DisplayListVersion() > 0) return true;
     // A compound file that opens but states no version is another program's. What does not open gets converted.
-    return m_convertedFolder && HasKnownSignature(m_path);
+    return m_converted && HasKnownSignature(m_path);
 }
 
 }  // namespace viewer

@@ -29,17 +29,6 @@ std::filesystem::path TemporaryRoot() {
     return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string path = TemporaryRoot() / kUniqueName;
-    if (mkdtemp(path.data()) == nullptr) throw CannotWrite(TemporaryRoot());
-    m_path = path;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 HandedFile::HandedFile(std::wstring path) : m_path(std::move(path)) {}
 
 HandedFile::~HandedFile() {

@@ -8,21 +8,6 @@ namespace viewer {
 /// Where the library and the viewer keep their temporary files.
 std::filesystem::path TemporaryRoot();
 
-/// A new folder for its owner alone, removed with all that it holds when the object ends.
-class TemporaryFolder {
-public:
-    /// Throws `Failure`.
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 /// A file that the library has handed over. It is removed when the object ends.
 class HandedFile {
 public:

@@ -51,7 +51,7 @@ private:
         std::error_code error;
         std::filesystem::create_directories(m_request.dumpFolder, error);
         m_host.dumpFolder = QorPathFromNative(m_request.dumpFolder);
-        return !error && m_document.Dump(m_host);
+        return !error && m_document.Dump(m_host, m_request.dumpFolder);
     }
 
     void RestoreModel() {

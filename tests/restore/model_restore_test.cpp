@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "access/file_validator.h"
+#include "host/file_io.h"
 #include "restore/sld_display_list.h"
 #include "tests/support/display_list_writer.h"
 #include "tests/support/document_writer.h"
@@ -38,7 +40,9 @@ class ModelRestore : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(sandbox.TempFiles(), IsEmpty()); }
 
-    CSLDDisplayList Open(const std::wstring& path) { return {host.Handle(), &host.table, path, L"shown name"}; }
+    CSLDDisplayList Open(const std::wstring& path) {
+        return {host.Handle(), &host.table, path, L"D:\\cad\\gear.SLDASM"};
+    }
     CSLDDisplayList Open(const Document& document) {
         return Open(document.WriteCompoundFile(sandbox.Path("gear.sld")));
     }
@@ -94,6 +98,26 @@ TEST_F(ModelRestore, SaysWhyItCannot) {
     EXPECT_EQ(version, 8000);
     EXPECT_FALSE(unconverted.Check(version, view));
     EXPECT_THAT(host.bodies, IsEmpty());
+}
+
+TEST_F(ModelRestore, TheRootIsNamedAfterTheDocumentAlsoWhenAConvertedFileIsRestored) {
+    CSWFileValidator validator(AssemblyDocument(8000).WriteContainer(sandbox.Path("Top Assembly.SLDASM")));
+    ASSERT_TRUE(validator.Validate());
+    const std::wstring converted = validator.GetSolidWorks2015DocFile();
+    ASSERT_FALSE(converted.empty());
+    const auto rootName = [&](const wchar_t* name) {
+        support::RecordingHost recorder;
+        CSLDDisplayList list(recorder.Handle(), &recorder.table, converted, name);
+        EXPECT_EQ(list.Restore(0, nullptr, nullptr, 1, nullptr, version, 1, &options), kRestored);
+        const std::wstring tree = recorder.Tree();
+        return tree.substr(0, tree.find(L'('));
+    };
+    EXPECT_EQ(rootName(L"/home/ann/Top Assembly.SLDASM"), L"Top Assembly");
+    // Without a name, the file that is restored gives it.
+    std::wstring file;
+    QORwsplitpath(converted.c_str(), nullptr, nullptr, &file, nullptr);
+    EXPECT_EQ(rootName(L""), file);
+    QorUnlinkW(converted.c_str());
 }
 
 TEST_F(ModelRestore, TheLastOfTwoDisplayListsCountsAndEndsTheSearchForProperties) {
