@@ -98,7 +98,8 @@ public:
 
     // Overlays.
     bool ExtractOleItems(CQorOleStorage& storage, unsigned handle, qorx* host, unsigned version);
-    /// `itemSheets` has the sheet of each embedded object, from 0, or 0xFFFF for every sheet.
+    /// `itemSheets` has the sheet of each embedded object, from 0, or 0xFFFF for every sheet. The objects get a frame
+    /// when the options ask for the outlines of views.
     int BuildOleItemOverlays(unsigned handle, qorx* host, const std::vector<std::uint16_t>& itemSheets, int page);
     bool BuildSketchPictureOverlays(unsigned handle, qorx* host, const std::wstring& documentPath,
                                     const std::vector<const moSketchBitmap_c*>& pictures);

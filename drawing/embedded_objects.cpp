@@ -170,7 +170,8 @@ int CSLDDisplayListBuilder::BuildOleItemOverlays(unsigned handle, qorx* host,
             overlay.SetTransform(range, 0, 0.0);
             HandOverOverlay({handle, host}, overlay, std::move(file));
         }
-        if (m_renderer) m_renderer->DrawOutline(FrameOf(*entry.item));
+        // Framed only on request, as the views' outlines are: prints show embedded objects without a frame.
+        if (m_renderer && RestoreOptions().drawViewOutlines) m_renderer->DrawOutline(FrameOf(*entry.item));
     }
     return 1;
 }

@@ -39,7 +39,7 @@ public:
 
     void AddGroup(const mek::BasicString<wchar_t>& name, long id);
 
-    /// Draws the rectangle of every view.
+    /// Draws the rectangle of every view, and a frame around every embedded object.
     bool drawViewOutlines = false;
     std::int32_t modelViewMode = kModelsAsOverlays;
     /// From 0 among the sheet's views. One view comes without the sheet's own graphics and embedded objects.

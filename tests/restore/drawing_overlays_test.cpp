@@ -87,7 +87,7 @@ TEST_F(DrawingOverlays, AnObjectGivesItsBestStream) {
     }
 }
 
-TEST_F(DrawingOverlays, AnObjectIsFramedAndShownOnItsOwnSheets) {
+TEST_F(DrawingOverlays, AnObjectIsShownOnItsOwnSheetsAndFramedOnRequest) {
     const auto add = [this](std::optional<int> sheet) -> support::EmbeddedObject& {
         const auto number = static_cast<std::uint8_t>(drawing.objects.size());
         return drawing.objects.emplace_back(support::EmbeddedObject{{{L"CONTENTS", {number}}}, {3, 2, 1, 4}, sheet});
@@ -98,6 +98,9 @@ TEST_F(DrawingOverlays, AnObjectIsFramedAndShownOnItsOwnSheets) {
     add(1).shown = false;
     add(1).className = "CEditBomItem";
     add(std::nullopt);
+    ASSERT_EQ(Draw(7000, 2), kRestored);
+    EXPECT_THAT(host.shapes, IsEmpty());
+    options.drawViewOutlines = true;
     ASSERT_EQ(Draw(7000, 2), kRestored);
 
     ASSERT_EQ(host.overlays.size(), 3U);
@@ -115,6 +118,7 @@ TEST_F(DrawingOverlays, AnObjectWithoutUsableDataGetsOnlyItsFrame) {
                        {{{L"Ole10Native", ArchiveWriter().DWord(-1).Data()}}},
                        {{{L"OlePres", Bytes(39)}}},
                        {{{L"CONTENTS__ZLB", Bytes(40, 1)}}}};
+    options.drawViewOutlines = true;
     for (const unsigned version : {7999, 8000}) {
         ASSERT_EQ(Draw(version), kRestored);
         EXPECT_THAT(host.overlays, IsEmpty());

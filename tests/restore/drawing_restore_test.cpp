@@ -71,7 +71,7 @@ TEST_F(DrawingRestore, EveryVersionReadsInStep) {
     for (const unsigned version : GatedVersions()) {
         SCOPED_TRACE(version);
         ASSERT_EQ(Draw(version, 2), kRestored);
-        ASSERT_THAT(Starts(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 0.01, 0.01));
+        ASSERT_THAT(Starts(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
         EXPECT_THAT(host.AllTexts(), ElementsAre(L"text", L"text", L"note"));
         EXPECT_EQ(host.texts.at(1).link, std::ssize(host.linkGroups));
         const bool hasOverrides = (version >= 777 && version < 2606) || version >= 2758;
@@ -194,7 +194,7 @@ TEST_F(DrawingRestore, OneObjectRestoresSheetAfterSheet) {
         const CSLDDisplayList list = Open(drawing.ToDocument(version));
         for (const int page : {1, 2, 1}) {
             ASSERT_EQ(Draw(list, page), kRestored);
-            EXPECT_EQ(Starts(), (page == 1 ? std::vector{10.0, 0.01} : std::vector{20.0}));
+            EXPECT_EQ(Starts(), std::vector{page == 1 ? 10.0 : 20.0});
             EXPECT_EQ(host.texts.size(), page == 1 ? 1U : 0U);
         }
         EXPECT_EQ(host.overlays.at(0).overlay.GetName(), "0x00010001");
