@@ -127,15 +127,16 @@ void CSLDDisplayListBuilder::BuildViewEdges(unsigned handle, qorx* host, const u
     const auto draw = [&](int list, EEdgeClass edgeClass) { BuildEdgeList(view, lists.Edges(list), edgeClass); };
 
     const auto version = archiveVersion->getVersionNumber();
-    // A shaded view stores its hidden edges too, but they do not shine through the model.
-    const bool hidesEdges = viewType == kHiddenEdgesRemoved || viewType == kShaded;
-    const bool showsHidden = !hidesEdges || lists.shownHiddenEdges.GetCount() > 0;
+    // A shaded view stores its hidden edges too, in every list of them, but they do not shine through the model.
+    const bool hasShownHidden = lists.shownHiddenEdges.GetCount() > 0;
+    const bool showsHidden = (viewType != kHiddenEdgesRemoved && viewType != kShaded) || hasShownHidden;
+    const bool showsStoredHidden = viewType != kShaded || hasShownHidden;
     const bool showsTangents = version < 767 || edgeMode != kTangentsRemoved;
     SPassRecord pass;
 
     if (showsHidden) draw(4, kHiddenEdges);
     draw(1, kVisibleEdges);
-    if (version >= 1858) draw(2, kHiddenEdges);
+    if (version >= 1858 && showsStoredHidden) draw(2, kHiddenEdges);
     draw(3, kSilhouetteEdges);
     view.host.Call(&qorx::QORX_SetPassFlags, kQorBeginHatchPass, &pass);
     draw(5, kHatchEdges);

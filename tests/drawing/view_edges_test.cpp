@@ -83,13 +83,16 @@ TEST_F(ViewEdges, TheViewTypeEdgeModeAndVersionChooseTheLists) {
 
     Draw(2);
     EXPECT_THAT(Lists(), ElementsAre(1, 2, 3, 5, 6, 7, 9, 10));
+    // A shaded view keeps all its hidden edges behind the model.
     Draw(3);
-    EXPECT_THAT(Lists(), ElementsAre(1, 2, 3, 5, 6, 7, 9, 10));
+    EXPECT_THAT(Lists(), ElementsAre(1, 3, 5, 6, 7, 9, 10));
     Draw(0, 2, 1857);
     EXPECT_THAT(Lists(), ElementsAre(4, 1, 3, 5, 6, 9, 10));
     bucket.bucket.shownHiddenEdges.SetAt(1, 0);
     Draw(2, 2, 766);
     EXPECT_THAT(Lists(), ElementsAre(4, 1, 3, 5, 6, 7, 8, 9, 10));
+    Draw(3);
+    EXPECT_THAT(Lists(), ElementsAre(4, 1, 2, 3, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(ViewEdges, AClassTakesItsLineFontOnlyWhenAllOfItIsUsable) {
