@@ -77,11 +77,18 @@ void SheetViews::SendViewRecords() const {
 }
 
 void SheetViews::BuildModels(ViewArrays& arrays) {
+    const std::vector<std::int32_t>& modelIndices = arrays.modelIndices;
+    const auto modelOf = [&](std::uint32_t view) { return view < modelIndices.size() ? modelIndices[view] : -1; };
     std::vector<std::vector<SDrawingView>> viewsByModel(arrays.models.size());
+    // Views that show a model, before the one at `next`.
+    std::size_t modelViews = 0;
+    std::uint32_t next = 0;
     for (auto& [index, selected, view] : m_views) {
-        if (index < arrays.names.size()) view.names = arrays.names[index];
-        const std::int32_t model = index < arrays.modelIndices.size() ? arrays.modelIndices[index] : -1;
-        if (selected && model >= 0 && model < std::ssize(viewsByModel)) viewsByModel[model].push_back(view);
+        for (; next < index; ++next) modelViews += modelOf(next) >= 0;
+        const std::int32_t model = modelOf(index);
+        if (model < 0) continue;
+        if (modelViews < arrays.names.size()) view.names = arrays.names[modelViews];
+        if (selected && model < std::ssize(viewsByModel)) viewsByModel[model].push_back(view);
     }
     for (std::size_t model = 0; model < viewsByModel.size(); ++model) {
         if (!viewsByModel[model].empty()) BuildModel(arrays.models[model], viewsByModel[model]);

@@ -21,6 +21,8 @@ struct ReferencedModel {
 struct ViewArrays {
     /// Entries may be null.
     std::vector<uiViewBucket_c*> buckets;
+    /// Of the components hidden in each view that shows a model: entry k is the k-th such view's, whatever views
+    /// without a model lie between.
     std::vector<std::vector<std::wstring>> names;
     /// Into `models`, or any other value for a view without one.
     std::vector<std::int32_t> modelIndices;

@@ -209,6 +209,39 @@ TEST_F(DrawingOverlays, PlainViewsOfAModelShareOneFile) {
               std::tuple(".meksld", -1, 14));
 }
 
+TEST_F(DrawingOverlays, HiddenComponentsBelongToTheViewsThatShowAModel) {
+    drawing.models.push_back(drawing.models[0]);
+    drawing.views.push_back({.sheet = 1});
+    AddModelView().componentNames = {L"A"};
+    drawing.views.push_back({.sheet = 1});
+    drawing.views.push_back({.sheet = 1});
+    AddModelView().componentNames = {L"B", L"C"};
+    drawing.views.back().model = 1;
+    AddModelView().sheet = 1;
+    ASSERT_EQ(Draw(), kRestored);
+
+    // A file of one view: the names stand after its placement, range, type and flag.
+    const auto namesIn = [this](std::size_t overlay) {
+        const Bytes bytes = Content(overlay);
+        std::size_t at = kFirstViewOffset + 3 * 8 + 16 * 8 + 6 * 8 + 2 * 2;
+        const auto next = [&] {
+            std::uint32_t value = 0;
+            if (at + sizeof value <= bytes.size()) std::memcpy(&value, &bytes[at], sizeof value);
+            at += sizeof value;
+            return value;
+        };
+        std::vector<std::wstring> names(next());
+        for (std::wstring& name : names) {
+            name.resize(next());
+            for (wchar_t& unit : name) unit = static_cast<wchar_t>(next());
+        }
+        return names;
+    };
+    ASSERT_EQ(host.overlays.size(), 2U);
+    EXPECT_THAT(namesIn(0), ElementsAre(L"A"));
+    EXPECT_THAT(namesIn(1), ElementsAre(L"B", L"C"));
+}
+
 TEST_F(DrawingOverlays, CroppedAndBrokenViewsAreClipped) {
     const std::vector<CQorPoint> outline = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     AddModelView();

@@ -68,10 +68,16 @@ void WriteViewArrays(ArchiveWriter& writer, const Drawing& drawing) {
     const std::size_t dwordPerView = 4 * drawing.views.size();
     for (const DrawingView& view : drawing.views) writer.DWord(view.model);
     writer.ZerosFrom(1891, dwordPerView);
-    for (const DrawingView& view : drawing.views) {
-        if (version < 2068) break;
-        writer.DWord(std::ssize(view.componentNames));
-        for (const std::wstring& name : view.componentNames) writer.String(name);
+    if (version >= 2068) {
+        // Those of the views that show a model come first, in view order, and empty lists fill up the rest.
+        std::size_t lists = 0;
+        for (const DrawingView& view : drawing.views) {
+            if (view.model < 0) continue;
+            writer.DWord(std::ssize(view.componentNames));
+            for (const std::wstring& name : view.componentNames) writer.String(name);
+            ++lists;
+        }
+        for (; lists < drawing.views.size(); ++lists) writer.DWord(0);
     }
     writer.ZerosFrom(2438, dwordPerView).DWord(std::ssize(drawing.models));
     for (const auto& model : drawing.models) WriteModelRecord(writer, model);

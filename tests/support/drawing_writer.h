@@ -25,8 +25,8 @@ struct LineFont {
 };
 
 struct ViewEdge {
-    /// The bucket's lists that are drawn.
-    enum List { kVisible = 1, kHidden = 4, kHatch = 5, kTangent = 7 };
+    /// The bucket's lists that are drawn. Both 2 and 4 hold hidden edges.
+    enum List { kVisible = 1, kHiddenToo = 2, kHidden = 4, kHatch = 5, kTangent = 7 };
     struct Style {
         LineFont font;
         std::int32_t colour = -1;
@@ -74,6 +74,7 @@ struct DrawingView {
 
     /// An index into `Drawing::models`.
     int model = -1;
+    /// Of the components that the view hides; only a view that shows a model has them.
     std::vector<std::wstring> componentNames{};
     /// Outlines are in model coordinates and not closed.
     std::vector<CQorPoint> boundary{};

@@ -218,6 +218,40 @@ TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
     }
 }
 
+TEST_F(ViewerDrawing, ShowsAShadedViewAndAnEmbeddedPictureAsTheirAuthorsPrintThem) {
+    const support::Assembly assembly{
+        {support::Cuboid(Mm(40, 40, 40)), support::Cuboid(Mm(400, 400, 5))},
+        {{.name = L"Part-1@Top", .part = 0, .colour = support::Colour{0x0000FF}},
+         {.name = L"Plate-1@Top", .part = 1, .placement = {Mm(-200, -200, -20)}, .colour = support::Colour{0x00FF00}}}};
+    const support::DrawingView shaded{
+        .position = Mm(100, 30),
+        .type = 3,
+        .edges = {{.points = {Mm(70, 50), Mm(95, 50)}, .list = support::ViewEdge::kHiddenToo}},
+        .edgesAreFlat = true,
+        .model = 0,
+        .componentNames = {L"Plate-1@Top"},
+        .boundary = {Mm(-20, -20), Mm(60, -20), Mm(60, 60), Mm(-20, 60)}};
+    // Two blue pixels over two more, rows padded to four bytes.
+    support::ArchiveWriter bitmap;
+    bitmap.Raw({'B', 'M'}).DWords({54 + 16, 0, 54, 40, 2, 2}).Word(1).Word(24).DWords({0, 16}).Zeros(16);
+    for (int row = 0; row < 2; ++row) bitmap.Raw({255, 0, 0, 255, 0, 0, 0, 0});
+    const Png png =
+        Paint({.sheets = {SheetWith({})},
+               // The first view shows no model, and the names of hidden components skip it.
+               .views = {{.position = Mm(10, 10)}, shaded},
+               .models = {{assembly}},
+               .objects = {{{{L"Ole10Native", support::NativeStream(bitmap.Data())}}, {0.02, 0.07, 0.04, 0.09}}}});
+
+    EXPECT_EQ(png.At(120, 50) & ~kRed, 0U) << "the part";
+    EXPECT_EQ(png.At(150, 20), kWhite) << "the plate that the view hides";
+    const auto isDark = [](std::uint32_t colour) {
+        return (colour >> 16 & 0xFF) < 0x80 && (colour >> 8 & 0xFF) < 0x80 && (colour & 0xFF) < 0x80;
+    };
+    for (double x = 170; x < 195; x += 0.5) EXPECT_FALSE(isDark(png.At(x, 80))) << "a hidden edge at " << x;
+    EXPECT_EQ(png.At(30, 80), kBlue);
+    for (double y = 72; y < 88; y += 0.5) EXPECT_FALSE(isDark(png.At(20, y))) << "the picture's frame at " << y;
+}
+
 constexpr double kWildNumbers[] = {std::numeric_limits<double>::quiet_NaN(),
                                    std::numeric_limits<double>::infinity(),
                                    -1e308,
