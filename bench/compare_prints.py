@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Measures how closely the viewer's first sheet of each drawing matches its author's print.
+"""Measures how closely the viewer's sheets of each drawing match its author's print, a page to a sheet.
 
 Both are made 1400 pixels wide, and ink is whatever is darker than grey 215. "found" is the share of the print's ink
 within 3 pixels of ours, "true" the share of ours within 3 pixels of the print's. The status is 1 when a median is
@@ -9,6 +9,7 @@ Needs pdftoppm (poppler-utils), NumPy, SciPy and Pillow.
 """
 
 import argparse
+import json
 import statistics
 import subprocess
 import sys
@@ -26,17 +27,27 @@ LEAST_MEDIAN = 0.95
 LEAST_SHEET = 0.80
 
 
-def first_page(pdf, folder):
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+    return next(int(line.split()[1]) for line in info.splitlines() if line.startswith("Pages:"))
+
+
+def sheet_count(viewer, drawing):
+    report = subprocess.run([viewer, drawing, "--json"], capture_output=True, text=True).stdout
+    return len(json.loads(report).get("sheets", [])) if report else 0
+
+
+def page(pdf, number, folder):
     stem = folder / "page"
-    subprocess.run(["pdftoppm", "-png", "-singlefile", "-scale-to-x", str(WIDTH), "-scale-to-y", "-1", pdf, stem],
-                   check=True, stderr=subprocess.DEVNULL)
+    subprocess.run(["pdftoppm", "-png", "-singlefile", "-f", str(number), "-scale-to-x", str(WIDTH), "-scale-to-y",
+                    "-1", pdf, stem], check=True, stderr=subprocess.DEVNULL)
     return Image.open(stem.with_suffix(".png")).convert("RGB")
 
 
-def our_sheet(viewer, drawing, form, folder):
+def our_sheet(viewer, drawing, sheet, form, folder):
     output = folder / f"sheet.{form}"
-    subprocess.run([viewer, drawing, "--sheet", "1", "-o", output], check=True, stdout=subprocess.DEVNULL)
-    return first_page(output, folder) if form == "pdf" else Image.open(output).convert("RGB")
+    subprocess.run([viewer, drawing, "--sheet", str(sheet), "-o", output], check=True, stdout=subprocess.DEVNULL)
+    return page(output, 1, folder) if form == "pdf" else Image.open(output).convert("RGB")
 
 
 def ink(picture):
@@ -61,14 +72,14 @@ def save_comparison(path, printed, ours, missed, extra):
     picture.save(path)
 
 
-def compare(arguments, pdf, folder):
-    printed = first_page(pdf, folder)
-    ours = our_sheet(arguments.viewer, pdf.with_suffix(".slddrw"), arguments.format, folder)
+def compare(arguments, pdf, sheet, name, folder):
+    printed = page(pdf, sheet, folder)
+    ours = our_sheet(arguments.viewer, pdf.with_suffix(".slddrw"), sheet, arguments.format, folder)
     ours = ours.resize(printed.size, Image.LANCZOS)
     missed, extra = strays(ink(printed), ink(ours)), strays(ink(ours), ink(printed))
     if arguments.pictures:
         arguments.pictures.mkdir(parents=True, exist_ok=True)
-        save_comparison(arguments.pictures / f"{pdf.stem}.png", printed, ours, missed, extra)
+        save_comparison(arguments.pictures / f"{name}.png", printed, ours, missed, extra)
     return 1 - missed.sum() / max(ink(printed).sum(), 1), 1 - extra.sum() / max(ink(ours).sum(), 1)
 
 
@@ -87,8 +98,11 @@ def main():
     figures = []
     with tempfile.TemporaryDirectory() as folder:
         for pdf in prints:
-            figures.append(compare(arguments, pdf, Path(folder)))
-            print("{:.3f}  {:.3f}  {}".format(*figures[-1], pdf.stem))
+            pages = min(page_count(pdf), sheet_count(arguments.viewer, pdf.with_suffix(".slddrw")))
+            for sheet in range(1, pages + 1):
+                name = pdf.stem if pages == 1 else f"{pdf.stem}-{sheet}"
+                figures.append(compare(arguments, pdf, sheet, name, Path(folder)))
+                print("{:.3f}  {:.3f}  {}".format(*figures[-1], name))
     medians = [statistics.median(column) for column in zip(*figures)]
     print("{:.3f}  {:.3f}  median".format(*medians))
     return 0 if min(medians) >= LEAST_MEDIAN and min(map(min, figures)) >= LEAST_SHEET else 1
