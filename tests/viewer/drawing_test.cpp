@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kBlue = 0x0000FF;
+
+/// Whether a pixel shows a line, which may cover it only in part.
+bool IsInk(std::uint32_t colour) {
+    return (colour & 0xC0C0C0) == 0;
+}
 
 CQorPoint Mm(double x, double y, double z = 0.0) {
     return CQorPoint(x, y, z) * 0.001;
@@ -138,6 +144,31 @@ TEST_F(ViewerDrawing, PaintsLinesInTheirWidthStyleAndColour) {
     EXPECT_EQ(png.At(110, 20), kBlack);
 }
 
+TEST_F(ViewerDrawing, DrawsEachWidthWithItsPen) {
+    struct Case {
+        int code;
+        double millimetres;
+    };
+    // The library's width is one more than the code: the pens of widths 1, 2, 5 and 8, one beyond, and the widest.
+    constexpr Case kCases[] = {{0, 0.18}, {1, 0.25}, {4, 0.7}, {7, 2.0}, {9, 4.0}, {30, 10.0}};
+    DisplayItems items;
+    for (const Case& line : kCases) items.LineStyle(L"CONTINUOUS", 0, line.code).Line(Mm(10, 10), Mm(100, 10));
+    ASSERT_EQ(View({.sheets = {SheetWith(items)}}, {"-o", m_sandbox.Path("sheet.svg")}).status, 0);
+
+    const std::string svg = ReadText(m_sandbox.Path("sheet.svg"));
+    constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+    const std::regex strokeWidth("stroke-width:([0-9.]+)");
+    std::vector<double> millimetres;
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), strokeWidth); match != std::sregex_iterator();
+         ++match) {
+        millimetres.push_back(std::stod((*match)[1]) * kMillimetresPerPoint);
+    }
+    ASSERT_EQ(millimetres.size(), std::size(kCases));
+    for (std::size_t line = 0; line < millimetres.size(); ++line) {
+        EXPECT_NEAR(millimetres[line], kCases[line].millimetres, 0.001) << "code " << kCases[line].code;
+    }
+}
+
 TEST_F(ViewerDrawing, LeavesOutALayerThatIsSwitchedOff) {
     DisplayItems items;
     items.LineStyle(L"CONTINUOUS", 0, 1, 7).Line(Mm(0, 10), Mm(50, 10));
@@ -211,8 +242,9 @@ TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
         const Png png = Paint({.sheets = {SheetWith({})},
                                .views = {{.position = Mm(100, 30), .type = type, .model = 0}},
                                .models = {{oneBehindTheOther}}});
-        EXPECT_EQ(png.At(150, 50), kBlack);
-        EXPECT_EQ(png.At(130, 50), type == kWireFrame ? kBlack : kWhite) << "the same edge, behind the near cube";
+        EXPECT_TRUE(IsInk(png.At(150, 50)));
+        const std::uint32_t behind = png.At(130, 50);
+        EXPECT_TRUE(type == kWireFrame ? IsInk(behind) : behind == kWhite) << "the same edge, behind the near cube";
         EXPECT_EQ(png.At(110, 40), kWhite) << "a diagonal of the face";
         EXPECT_EQ(png.At(110, 60), kWhite) << "the other diagonal";
     }
