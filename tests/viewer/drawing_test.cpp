@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -230,6 +232,30 @@ TEST_F(ViewerDrawing, ShadesTheNearerComponentInsideTheViewsOutline) {
     const Png projected = Paint(drawing, {"--project-models"});
     EXPECT_EQ(projected.At(105, 40), kWhite);
     EXPECT_NEAR(projected.Ink().max.x, 140.0, 0.5);
+}
+
+TEST_F(ViewerDrawing, ShadesAnIsometricViewLightWithTheTopLightest) {
+    const support::Assembly whiteCube{{support::Cuboid(Mm(40, 40, 40))},
+                                      {{.name = L"Cube-1@Top", .part = 0, .colour = support::Colour{0xFFFFFF}}}};
+    // Seen along the diagonal, with y up.
+    const double across = 1.0 / std::sqrt(2.0);
+    const double down = 1.0 / std::sqrt(6.0);
+    const double near = 1.0 / std::sqrt(3.0);
+    const Png png = Paint({.sheets = {SheetWith({})},
+                           .views = {{.position = Mm(100, 50),
+                                      .xAxis = {across, -down, near},
+                                      .yAxis = {0.0, 2.0 * down, near},
+                                      .zAxis = {-across, -down, near},
+                                      .type = 3,
+                                      .model = 0}},
+                           .models = {{whiteCube}}});
+    const auto grey = [&png](double x, double y) { return png.At(x, y) & 0xFF; };
+    const std::uint32_t top = grey(100, 66);
+    const std::uint32_t right = grey(114, 42);
+    const std::uint32_t left = grey(86, 42);
+    // Each face keeps two thirds of its colour at least.
+    for (const std::uint32_t face : {top, right, left}) EXPECT_GE(face, 0xAAU);
+    EXPECT_GT(top, std::max(right, left));
 }
 
 TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
