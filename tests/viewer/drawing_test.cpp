@@ -6,6 +6,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -189,6 +190,17 @@ TEST_F(ViewerDrawing, StretchesTextToTheWidthThatTheDocumentStores) {
         EXPECT_NEAR(ink.max.x, 20.0 + 6.0 * character, character / 5.0);
         EXPECT_NEAR(ink.min.y, 52.9, 0.2);
         EXPECT_NEAR(ink.max.y, 62.5, 0.6);
+    }
+}
+
+TEST_F(ViewerDrawing, SetsTextInTheFreeFaceNearestTheAuthors) {
+    // Fontconfig's own choice for Courier New is heavier than the prints.
+    const std::pair<const wchar_t*, const char*> faces[] = {{L"Courier New", "+NimbusMonoPS-Regular"},
+                                                            {L"Century Gothic", "+URWGothic-Book"}};
+    for (const auto& [face, embedded] : faces) {
+        const DisplayItems items = BlackPen().Font(face, 0.005).Text(Mm(10, 10), L"Chamber");
+        ASSERT_EQ(View({.sheets = {SheetWith(items)}}, {"-o", m_sandbox.Path("sheet.pdf")}).status, 0);
+        EXPECT_THAT(ReadText(m_sandbox.Path("sheet.pdf")), HasSubstr(embedded));
     }
 }
 
