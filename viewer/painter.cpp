@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <span>
 
 #include "viewer/colour.h"
@@ -12,8 +13,11 @@
 namespace viewer {
 namespace {
 
-constexpr double kLineWidthUnit = 0.25 * kMillimetre;
-constexpr double kThinnestLine = 0.18 * kMillimetre;
+/// The pens of ISO 128, in millimetres, for the library's widths 1, 2, 3 and on. The authors' prints draw widths 1 to 5
+/// so, and a smaller width with the first pen.
+constexpr double kPens[] = {0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0};
+/// Beyond the last pen, each further width is this much wider, as from one pen to the next.
+constexpr double kPenStep = std::numbers::sqrt2;
 constexpr double kThinnestLineInPixels = 1.25;
 constexpr double kWidestLine = 10.0 * kMillimetre;
 /// What is smaller than this share of a pixel or a point cannot be seen.
@@ -23,6 +27,17 @@ constexpr QorColour kBlack = 0;
 /// The library's colour for the sheet's frame and for hidden edges. A line of a pixel or two needs a darker one.
 constexpr QorColour kLightGrey = 0xC0C0C0;
 constexpr QorColour kLightGreyOnPixels = 0x999999;
+
+/// In metres. A width between two pens is drawn in proportion between them.
+double PenWidth(double width) {
+    const std::span pens(kPens);
+    if (!(width > 1.0)) return pens.front() * kMillimetre;
+    const auto last = static_cast<double>(pens.size());
+    if (width >= last) return std::min(pens.back() * kMillimetre * std::pow(kPenStep, width - last), kWidestLine);
+    const double whole = std::floor(width);
+    const auto pen = static_cast<std::size_t>(whole) - 1;
+    return std::lerp(pens[pen], pens[pen + 1], width - whole) * kMillimetre;
+}
 
 /// Dashes and gaps in turn, in millimetres.
 std::vector<double> DashPattern(EQorLineStyle style) {
@@ -157,8 +172,7 @@ private:
         cairo_identity_matrix(m_cairo);
         // On pixels a thinner line would fade away, and so would the gaps of a finer pattern.
         const double finest = m_isRaster ? kThinnestLineInPixels : 0.0;
-        const double nominal = std::clamp(width * kLineWidthUnit, kThinnestLine, kWidestLine);
-        cairo_set_line_width(m_cairo, std::max(nominal / m_deviceUnit, finest));
+        cairo_set_line_width(m_cairo, std::max(PenWidth(width) / m_deviceUnit, finest));
         std::vector<double> dashes = DashPattern(style);
         for (double& length : dashes) length *= std::max(kMillimetre / m_deviceUnit, 2.0 * finest);
         cairo_set_dash(m_cairo, dashes.data(), static_cast<int>(dashes.size()), 0.0);

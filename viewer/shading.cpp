@@ -9,10 +9,12 @@
 namespace viewer {
 namespace {
 
-/// The light comes from behind the eye, somewhat from above and from the right.
+/// The light comes from behind the eye, somewhat from above and from the right: in the authors' prints a face on top is
+/// the lightest and one to the left the darkest. Yet most faces there are light, so one that turns from the light keeps
+/// most of its colour, and one that faces it has all.
 constexpr CQorPoint kTowardsLight(0.2, 0.4, 0.894);
-constexpr double kAmbientLight = 0.45;
-constexpr double kDirectLight = 0.55;
+constexpr double kAmbientLight = 0.6;
+constexpr double kDirectLight = 0.4;
 
 constexpr double kEdgeWidth = 1.0;
 /// Keeps the outermost edges off the border of the raster.

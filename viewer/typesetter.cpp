@@ -24,20 +24,27 @@ constexpr double kMostStretch = 10.0;
 
 constexpr std::string_view kDefaultFace = "Century Gothic";
 constexpr std::string_view kLastResort = "Liberation Sans";
-/// Free faces of like metrics, where fontconfig knows of none. It does for Arial, Courier and Times.
+/// Free faces of like metrics for those that are not installed, where fontconfig knows of none or of one less like the
+/// prints: its Liberation Mono for Courier New is much heavier. It knows good ones for Arial, Courier and Times.
 constexpr std::pair<std::string_view, std::string_view> kSubstitutes[] = {
     {"Century Gothic", "URW Gothic"},
+    {"Courier New", "Nimbus Mono PS"},
     {"Monospac821 BT", "Liberation Mono"},
     {"Verdana", "DejaVu Sans"},
 };
 
-std::string Families(std::string_view face) {
+bool IsInstalled(PangoFontMap* fonts, std::string_view face) {
+    return pango_font_map_get_family(fonts, std::string(face).c_str()) != nullptr;
+}
+
+/// A substitute goes before the face, because fontconfig puts its own choice right after a face that it knows of.
+std::string Families(PangoFontMap* fonts, std::string_view face) {
     if (face.empty()) face = kDefaultFace;
-    std::string families = std::string(face) + ',';
+    std::string families;
     for (const auto& [original, substitute] : kSubstitutes) {
-        if (face == original) families.append(substitute).append(",");
+        if (face == original && !IsInstalled(fonts, face)) families.append(substitute).append(",");
     }
-    return families.append(kLastResort);
+    return families.append(face).append(",").append(kLastResort);
 }
 
 double Stretch(const Font& font) {
@@ -60,7 +67,8 @@ PangoLayout* NewLayout() {
 
 void SetFont(PangoLayout* layout, const Font& font) {
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
-    pango_font_description_set_family(description.get(), Families(font.face).c_str());
+    const std::string families = Families(pango_context_get_font_map(pango_layout_get_context(layout)), font.face);
+    pango_font_description_set_family(description.get(), families.c_str());
     pango_font_description_set_absolute_size(description.get(), kReferenceSize * PANGO_SCALE);
     if (font.style & kQorTextBold) pango_font_description_set_weight(description.get(), PANGO_WEIGHT_BOLD);
     if (font.style & kQorTextItalic) pango_font_description_set_style(description.get(), PANGO_STYLE_ITALIC);

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -23,6 +27,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kBlue = 0x0000FF;
+
+/// Whether a pixel shows a line, which may cover it only in part.
+bool IsInk(std::uint32_t colour) {
+    return (colour & 0xC0C0C0) == 0;
+}
 
 CQorPoint Mm(double x, double y, double z = 0.0) {
     return CQorPoint(x, y, z) * 0.001;
@@ -138,6 +147,31 @@ TEST_F(ViewerDrawing, PaintsLinesInTheirWidthStyleAndColour) {
     EXPECT_EQ(png.At(110, 20), kBlack);
 }
 
+TEST_F(ViewerDrawing, DrawsEachWidthWithItsPen) {
+    struct Case {
+        int code;
+        double millimetres;
+    };
+    // The library's width is one more than the code: the pens of widths 1, 2, 5 and 8, one beyond, and the widest.
+    constexpr Case kCases[] = {{0, 0.18}, {1, 0.25}, {4, 0.7}, {7, 2.0}, {9, 4.0}, {30, 10.0}};
+    DisplayItems items;
+    for (const Case& line : kCases) items.LineStyle(L"CONTINUOUS", 0, line.code).Line(Mm(10, 10), Mm(100, 10));
+    ASSERT_EQ(View({.sheets = {SheetWith(items)}}, {"-o", m_sandbox.Path("sheet.svg")}).status, 0);
+
+    const std::string svg = ReadText(m_sandbox.Path("sheet.svg"));
+    constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+    const std::regex strokeWidth("stroke-width:([0-9.]+)");
+    std::vector<double> millimetres;
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), strokeWidth); match != std::sregex_iterator();
+         ++match) {
+        millimetres.push_back(std::stod((*match)[1]) * kMillimetresPerPoint);
+    }
+    ASSERT_EQ(millimetres.size(), std::size(kCases));
+    for (std::size_t line = 0; line < millimetres.size(); ++line) {
+        EXPECT_NEAR(millimetres[line], kCases[line].millimetres, 0.001) << "code " << kCases[line].code;
+    }
+}
+
 TEST_F(ViewerDrawing, LeavesOutALayerThatIsSwitchedOff) {
     DisplayItems items;
     items.LineStyle(L"CONTINUOUS", 0, 1, 7).Line(Mm(0, 10), Mm(50, 10));
@@ -156,6 +190,17 @@ TEST_F(ViewerDrawing, StretchesTextToTheWidthThatTheDocumentStores) {
         EXPECT_NEAR(ink.max.x, 20.0 + 6.0 * character, character / 5.0);
         EXPECT_NEAR(ink.min.y, 52.9, 0.2);
         EXPECT_NEAR(ink.max.y, 62.5, 0.6);
+    }
+}
+
+TEST_F(ViewerDrawing, SetsTextInTheFreeFaceNearestTheAuthors) {
+    // Fontconfig's own choice for Courier New is heavier than the prints.
+    const std::pair<const wchar_t*, const char*> faces[] = {{L"Courier New", "+NimbusMonoPS-Regular"},
+                                                            {L"Century Gothic", "+URWGothic-Book"}};
+    for (const auto& [face, embedded] : faces) {
+        const DisplayItems items = BlackPen().Font(face, 0.005).Text(Mm(10, 10), L"Chamber");
+        ASSERT_EQ(View({.sheets = {SheetWith(items)}}, {"-o", m_sandbox.Path("sheet.pdf")}).status, 0);
+        EXPECT_THAT(ReadText(m_sandbox.Path("sheet.pdf")), HasSubstr(embedded));
     }
 }
 
@@ -201,6 +246,30 @@ TEST_F(ViewerDrawing, ShadesTheNearerComponentInsideTheViewsOutline) {
     EXPECT_NEAR(projected.Ink().max.x, 140.0, 0.5);
 }
 
+TEST_F(ViewerDrawing, ShadesAnIsometricViewLightWithTheTopLightest) {
+    const support::Assembly whiteCube{{support::Cuboid(Mm(40, 40, 40))},
+                                      {{.name = L"Cube-1@Top", .part = 0, .colour = support::Colour{0xFFFFFF}}}};
+    // Seen along the diagonal, with y up.
+    const double across = 1.0 / std::sqrt(2.0);
+    const double down = 1.0 / std::sqrt(6.0);
+    const double near = 1.0 / std::sqrt(3.0);
+    const Png png = Paint({.sheets = {SheetWith({})},
+                           .views = {{.position = Mm(100, 50),
+                                      .xAxis = {across, -down, near},
+                                      .yAxis = {0.0, 2.0 * down, near},
+                                      .zAxis = {-across, -down, near},
+                                      .type = 3,
+                                      .model = 0}},
+                           .models = {{whiteCube}}});
+    const auto grey = [&png](double x, double y) { return png.At(x, y) & 0xFF; };
+    const std::uint32_t top = grey(100, 66);
+    const std::uint32_t right = grey(114, 42);
+    const std::uint32_t left = grey(86, 42);
+    // Each face keeps two thirds of its colour at least.
+    for (const std::uint32_t face : {top, right, left}) EXPECT_GE(face, 0xAAU);
+    EXPECT_GT(top, std::max(right, left));
+}
+
 TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
     const support::Assembly oneBehindTheOther{
         {support::Cuboid(Mm(40, 40, 40))},
@@ -211,8 +280,9 @@ TEST_F(ViewerDrawing, DrawsTheEdgesOfADraftView) {
         const Png png = Paint({.sheets = {SheetWith({})},
                                .views = {{.position = Mm(100, 30), .type = type, .model = 0}},
                                .models = {{oneBehindTheOther}}});
-        EXPECT_EQ(png.At(150, 50), kBlack);
-        EXPECT_EQ(png.At(130, 50), type == kWireFrame ? kBlack : kWhite) << "the same edge, behind the near cube";
+        EXPECT_TRUE(IsInk(png.At(150, 50)));
+        const std::uint32_t behind = png.At(130, 50);
+        EXPECT_TRUE(type == kWireFrame ? IsInk(behind) : behind == kWhite) << "the same edge, behind the near cube";
         EXPECT_EQ(png.At(110, 40), kWhite) << "a diagonal of the face";
         EXPECT_EQ(png.At(110, 60), kWhite) << "the other diagonal";
     }
