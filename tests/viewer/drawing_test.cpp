@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -160,11 +160,10 @@ TEST_F(ViewerDrawing, DrawsEachWidthWithItsPen) {
 
     const std::string svg = ReadText(m_sandbox.Path("sheet.svg"));
     constexpr double kMillimetresPerPoint = 25.4 / 72.0;
-    const std::regex strokeWidth("stroke-width:([0-9.]+)");
+    constexpr std::string_view kStrokeWidth = "stroke-width:";
     std::vector<double> millimetres;
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), strokeWidth); match != std::sregex_iterator();
-         ++match) {
-        millimetres.push_back(std::stod((*match)[1]) * kMillimetresPerPoint);
+    for (auto at = svg.find(kStrokeWidth); at != std::string::npos; at = svg.find(kStrokeWidth, at + 1)) {
+        millimetres.push_back(std::stod(svg.substr(at + kStrokeWidth.size())) * kMillimetresPerPoint);
     }
     ASSERT_EQ(millimetres.size(), std::size(kCases));
     for (std::size_t line = 0; line < millimetres.size(); ++line) {
